@@ -1,0 +1,3 @@
+#include "action/ActionApp.h"
+
+IMPLEMENT_DYNCREATE(ActionApp, CObject)

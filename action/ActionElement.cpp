@@ -1,0 +1,120 @@
+#include "action/ActionElement.h"
+
+namespace {
+
+constexpr UINT kMapHashSize = 17;
+constexpr INT_PTR kMapBlockSize = 10;
+
+// Instance numbers are module-wide; the first element gets 1.
+ULONG g_lastElementId = 0;
+
+CString LowerName(const char* name) {
+    CString key(name);
+    key.MakeLower();
+    return key;
+}
+
+}  // namespace
+
+ActionElement::ActionElement() : m_id(++g_lastElementId), m_methods(kMapBlockSize), m_callbacks(kMapBlockSize) {
+    m_methods.InitHashTable(kMapHashSize);
+    m_callbacks.InitHashTable(kMapHashSize);
+    RegisterMethod("AddCallbackAction", &ActionElement::AddCallbackAction);
+    RegisterMethod("RemoveCallbackAction", &ActionElement::RemoveCallbackAction);
+    RegisterMethod("RemoveCallbackActions", &ActionElement::RemoveCallbackActions);
+    RegisterMethod("RemoveAllCallbackActions", &ActionElement::RemoveAllCallbackActions);
+}
+
+ActionElement::~ActionElement() = default;
+
+BOOL ActionElement::RegisterMethod(const char* name, Method method) {
+    CString key = LowerName(name);
+    if (key.IsEmpty()) return FALSE;
+    m_methods.SetAt(key, method);
+    return TRUE;
+}
+
+void ActionElement::SetName(const char* name) { m_name = LowerName(name); }
+
+BOOL ActionElement::AttachWindow(CWnd* window) {
+    m_window = window;
+    return TRUE;
+}
+
+LONG ActionElement::Invoke(const char* method, CZelVariant* in, CZelVariant* out) {
+    CString name = LowerName(method);
+    if (name.IsEmpty()) return E_FAIL;
+    Method member = nullptr;
+    if (!m_methods.Lookup(name, member)) return E_NOTIMPL;
+    LONG result = (this->*member)(in, out);
+    if (result != E_FAIL) FireCallbacks(name, in, out, result);
+    return result;
+}
+
+void ActionElement::FireCallbacks(const char* eventMethod, CZelVariant* in, CZelVariant* out, LONG& result) {
+    CString name = LowerName(eventMethod);
+    if (name.IsEmpty()) return;
+    CZelPtr<CallbackList> list;
+    if (!m_callbacks.Lookup(name, list)) return;
+    // `list` keeps the list alive while callbacks change the subscriptions.
+    POSITION pos = list->GetHeadPosition();
+    while (pos != nullptr) {
+        ActionCallback callback = list->GetNext(pos);
+        result = callback.Deliver(in, out);
+    }
+}
+
+BOOL ActionElement::AddCallback(const char* eventMethod, const ActionCallback& callback) {
+    CString name = LowerName(eventMethod);
+    if (name.IsEmpty()) return FALSE;
+    CZelPtr<CallbackList> list;
+    if (m_callbacks.Lookup(name, list)) {
+        if (list->Find(callback) == nullptr) list->AddTail(callback);
+        return TRUE;
+    }
+    CZelPtr<CallbackList> created(new (std::nothrow) CallbackList);
+    if (!created) return FALSE;
+    created->AddTail(callback);
+    m_callbacks.SetAt(name, created);
+    return TRUE;
+}
+
+BOOL ActionElement::RemoveCallback(const char* eventMethod, const ActionCallback& callback) {
+    CString name = LowerName(eventMethod);
+    CZelPtr<CallbackList> list;
+    if (name.IsEmpty() || !m_callbacks.Lookup(name, list)) return FALSE;
+    POSITION pos = list->Find(callback);
+    if (pos == nullptr) return FALSE;
+    list->RemoveAt(pos);
+    if (list->IsEmpty()) m_callbacks.RemoveKey(name);
+    return TRUE;
+}
+
+BOOL ActionElement::RemoveCallbacks(const char* eventMethod) {
+    CString name = LowerName(eventMethod);
+    return m_callbacks.RemoveKey(name);
+}
+
+void ActionElement::RemoveAllCallbacks() { m_callbacks.RemoveAll(); }
+
+LONG ActionElement::AddCallbackAction(CZelVariant* in, CZelVariant*) {
+    if (in == nullptr) return E_FAIL;
+    CString event = in->Child("event_method")->GetString();
+    return AddCallback(event, ActionCallback::FromVariant(in)) ? S_OK : E_FAIL;
+}
+
+LONG ActionElement::RemoveCallbackAction(CZelVariant* in, CZelVariant*) {
+    if (in == nullptr) return E_FAIL;
+    CString event = in->Child("event_method")->GetString();
+    return RemoveCallback(event, ActionCallback::FromVariant(in)) ? S_OK : E_FAIL;
+}
+
+LONG ActionElement::RemoveCallbackActions(CZelVariant* in, CZelVariant*) {
+    if (in == nullptr) return E_FAIL;
+    return RemoveCallbacks(in->Child("event_method")->GetString()) ? S_OK : E_FAIL;
+}
+
+LONG ActionElement::RemoveAllCallbackActions(CZelVariant*, CZelVariant*) {
+    RemoveAllCallbacks();
+    return S_OK;
+}

@@ -1,0 +1,147 @@
+#include "action/ActionFactory.h"
+
+namespace {
+
+constexpr UINT kFactoryHashSize = 100;
+constexpr INT_PTR kFactoryBlockSize = 10;
+
+// Holders of an element during a dispatch step: the live list, the snapshot
+// and the step's own pointer. Any further holder keeps the element alive.
+constexpr LONG kUnreferencedCount = 3;
+
+CString LowerName(const char* name) {
+    CString key(name);
+    key.MakeLower();
+    return key;
+}
+
+}  // namespace
+
+ActionFactory::ActionFactory() : m_instances(kFactoryBlockSize), m_creators(kFactoryBlockSize) {
+    InitializeCriticalSection(&m_lock);
+    m_instances.InitHashTable(kFactoryHashSize);
+    m_creators.InitHashTable(kFactoryHashSize);
+}
+
+ActionFactory::~ActionFactory() {
+    EnterCriticalSection(&m_lock);
+    m_instances.RemoveAll();
+    m_creators.RemoveAll();
+    ActionApp* app = m_app;
+    m_app = nullptr;
+    delete app;
+    LeaveCriticalSection(&m_lock);
+    DeleteCriticalSection(&m_lock);
+}
+
+BOOL ActionFactory::RegisterElement(const char* name, Creator creator) {
+    CCriticalSectionLock hold(&m_lock);
+    CString key = LowerName(name);
+    if (key.IsEmpty()) return FALSE;
+    m_creators.SetAt(key, creator);
+    return TRUE;
+}
+
+BOOL ActionFactory::SetAppClass(CRuntimeClass* appClass) {
+    CCriticalSectionLock hold(&m_lock);
+    m_appClass = appClass;
+    return appClass != nullptr;
+}
+
+void ActionFactory::RecreateApp() {
+    CCriticalSectionLock hold(&m_lock);
+    if (m_appClass == nullptr) return;
+    ActionApp* old = m_app;
+    m_app = nullptr;
+    delete old;
+    m_app = static_cast<ActionApp*>(m_appClass->CreateObject());
+}
+
+ActionFactory::ElementPtr ActionFactory::CreateElement(const char* name) {
+    CCriticalSectionLock hold(&m_lock);
+    Creator creator = nullptr;
+    if (!m_creators.Lookup(LowerName(name), creator) || creator == nullptr) return ElementPtr();
+    ElementPtr element(creator());
+    if (element) element->SetFactory(this);
+    return element;
+}
+
+ActionFactory::ElementListPtr ActionFactory::GetInstances(const char* name) {
+    CCriticalSectionLock hold(&m_lock);
+    ElementListPtr list;
+    m_instances.Lookup(LowerName(name), list);
+    return list;
+}
+
+ActionFactory::ElementListPtr ActionFactory::GetOrCreateInstances(const char* name, LONG createAlways) {
+    CCriticalSectionLock hold(&m_lock);
+    CString key = LowerName(name);
+    ElementListPtr list;
+    if (m_instances.Lookup(key, list)) {
+        if (createAlways != 0) {
+            ElementPtr element = CreateElement(key);
+            if (element) list->AddTail(element);
+        }
+        return list;
+    }
+    ElementPtr element = CreateElement(key);
+    if (!element) return ElementListPtr();
+    list = ElementListPtr(new (std::nothrow) ElementList);
+    if (!list) return list;
+    list->AddTail(element);
+    m_instances.SetAt(key, list);
+    return list;
+}
+
+BOOL ActionFactory::RemoveInstance(ActionElement* element) {
+    if (element == nullptr) return FALSE;
+    ElementListPtr list;
+    CString key = element->GetName();
+    if (!m_instances.Lookup(key, list)) return FALSE;
+    POSITION pos = list->GetHeadPosition();
+    while (pos != nullptr) {
+        POSITION current = pos;
+        if (list->GetNext(pos).Get() != element) continue;
+        // Only the given element goes; its list goes with it when it was the
+        // last entry, so no name is left with an empty list.
+        if (list->GetCount() < 2) {
+            m_instances.RemoveKey(key);
+        } else {
+            list->RemoveAt(current);
+        }
+        return TRUE;
+    }
+    return FALSE;
+}
+
+LONG ActionFactory::Dispatch(const char* element, const char* method, CZelVariant* in, CZelVariant* out,
+                             LONG broadcast, LONG targetId, LONG createAlways) {
+    CCriticalSectionLock hold(&m_lock);
+    ElementListPtr list = broadcast == 1 ? GetInstances(element) : GetOrCreateInstances(element, createAlways);
+    if (!list) return E_NOTIMPL;
+
+    // The snapshot lets the called methods add or remove instances.
+    ElementList snapshot;
+    snapshot.AddTail(list.Get());
+    list.Release();
+
+    LONG result = 0;
+    POSITION pos = snapshot.GetHeadPosition();
+    while (pos != nullptr) {
+        ElementPtr current = snapshot.GetNext(pos);
+        if (targetId != 0 && static_cast<ULONG>(targetId) != current->GetId()) continue;
+        result |= current->Invoke(method, in, out);
+        if (current.GetRefCount() == kUnreferencedCount) KeepOrDrop(current, broadcast);
+    }
+    return result;
+}
+
+void ActionFactory::KeepOrDrop(const ElementPtr& element, LONG broadcast) {
+    if (element->GetDestroyAfterCall() != 0) {
+        RemoveInstance(element.Get());
+        return;
+    }
+    bool keep = broadcast != 0 || element->GetKeepAlive() != 0 || element->GetWindow() != nullptr ||
+                element->GetCallbackCount() > 0;
+    if (!keep) RemoveInstance(element.Get());
+}

@@ -1,0 +1,3 @@
+#include "action/ContainerApp.h"
+
+IMPLEMENT_DYNCREATE(ContainerApp, ActionApp)

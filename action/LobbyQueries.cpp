@@ -1,0 +1,30 @@
+#include "action/LobbyQueries.h"
+
+#include "action/CallElement.h"
+
+CString GetMembershipCode() {
+    static const struct {
+        const char* method;
+        const char* code;
+    } kMemberships[] = {
+        {"HaveItemSaffron", "SA"}, {"HaveItemJuniper", "JU"}, {"HaveItemVerbena", "VE"},
+        {"HaveItemSprig", "SP"},   {"HaveItemAmaranth", "QL"},
+    };
+    for (const auto& membership : kMemberships)
+        if (CallElement("ContainerItemFormat", membership.method, nullptr, nullptr) != 0) return membership.code;
+    return "NR";
+}
+
+BOOL GetMyLobbyIdentity(LobbyIdentity& identity) {
+    CZelVariant* network = CallElementForAddress<CZelVariant>("ContainerNetworkInfo", "GetCHSInfo");
+    CZelVariant* user = CallElementForAddress<CZelVariant>("ContainerUserInfo", "GetMyInfo");
+    CZelVariant level;
+    CallElement("ContainerLevelFormat", "GetMyLevel", nullptr, &level);
+    if (network == nullptr || user == nullptr) return FALSE;
+    identity.serverSerial = network->Child("SSN")->GetLong();
+    identity.userSerial = user->Child("USN")->Value().ulPtrVal;
+    identity.reserved.Empty();
+    identity.channelSerial = network->Child("CSN")->GetLong();
+    identity.level = level.GetLong();
+    return TRUE;
+}

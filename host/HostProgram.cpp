@@ -1,0 +1,159 @@
+#include "host/HostProgram.h"
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "action/CallElement.h"
+#include "host/ModuleHost.h"
+#include "host/VariantJson.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+const char* const kUsage =
+    "usage: tetrad-host [--modules DIR] COMMAND [ARGS]\n"
+    "\n"
+    "Loads every module of DIR (default: the modules built with this host),\n"
+    "calls ContainerAction/Initialize in each, then runs COMMAND:\n"
+    "\n"
+    "  elements                              list each module with its element names\n"
+    "  call ELEMENT METHOD [--module NAME] [--in JSON]\n"
+    "                                        call a method by name and print\n"
+    "                                        {\"result\": R, \"out\": VARIANT}\n"
+    "  help                                  show this text\n"
+    "\n"
+    "JSON variants: {\"type\": \"i4\", \"value\": 7, \"children\": {\"name\": {...}}}\n"
+    "(types empty, i4, ui4, i8, ui8, bstr, error; see the README).\n";
+
+struct UsageError {
+    std::string message;
+};
+
+class Arguments {
+public:
+    Arguments(int argc, const char* const* argv) : m_args(argv + 1, argv + argc) {}
+    bool Empty() const { return m_index >= m_args.size(); }
+    const std::string& Peek() const { return m_args[m_index]; }
+    std::string Take(const char* what) {
+        if (Empty()) throw UsageError{std::string("missing ") + what};
+        return m_args[m_index++];
+    }
+
+private:
+    std::vector<std::string> m_args;
+    size_t m_index = 0;
+};
+
+struct CallCommand {
+    std::string element;
+    std::string method;
+    std::string module;
+    bool hasModule = false;
+    std::string input;
+    bool hasInput = false;
+};
+
+CallCommand ParseCall(Arguments& args) {
+    CallCommand call;
+    call.element = args.Take("ELEMENT for call");
+    call.method = args.Take("METHOD for call");
+    while (!args.Empty()) {
+        std::string option = args.Take("option");
+        if (option == "--module") {
+            call.module = args.Take("NAME after --module");
+            call.hasModule = true;
+        } else if (option == "--in") {
+            call.input = args.Take("JSON after --in");
+            call.hasInput = true;
+        } else {
+            throw UsageError{"unknown option for call: " + option};
+        }
+    }
+    return call;
+}
+
+void ParseInput(const CallCommand& call, CZelVariant& in) {
+    if (!call.hasInput) return;
+    nlohmann::json json = nlohmann::json::parse(call.input, nullptr, false);
+    if (json.is_discarded()) throw UsageError{"--in is not valid JSON: " + call.input};
+    std::string error;
+    if (!JsonToVariant(json, in, error)) throw UsageError{"--in: " + error};
+}
+
+int RunCall(const CallCommand& call, std::ostream& out) {
+    CZelVariant in, result;
+    ParseInput(call, in);
+    LONG status = CallElement(call.element.c_str(), call.method.c_str(), &in, &result,
+                              call.hasModule ? call.module.c_str() : nullptr);
+    nlohmann::ordered_json printed = nlohmann::ordered_json::object();
+    printed["result"] = status;
+    printed["out"] = VariantToJson(result);
+    out << printed.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    return kExitOk;
+}
+
+int RunElements(const ModuleHost& host, std::ostream& out) {
+    if (!host.HostElements().empty()) {
+        out << ModuleHost::kHostModuleName << " (this program)\n";
+        for (const std::string& name : host.HostElements()) out << "  " << name << "\n";
+    }
+    for (const ModuleHost::LoadedModule& module : host.Modules()) {
+        out << module.name << " (" << module.path << ")\n";
+        std::vector<std::string> names = module.elements;
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names) out << "  " << name << "\n";
+    }
+    return kExitOk;
+}
+
+int Run(Arguments& args, std::ostream& out, std::ostream& err) {
+    std::string folder = ModuleHost::DefaultModuleFolder();
+    while (!args.Empty() && args.Peek().rfind("--", 0) == 0) {
+        std::string option = args.Take("option");
+        if (option == "--modules") {
+            folder = args.Take("DIR after --modules");
+        } else if (option == "--help") {
+            out << kUsage;
+            return kExitOk;
+        } else {
+            throw UsageError{"unknown option: " + option};
+        }
+    }
+    std::string command = args.Take("COMMAND");
+    if (command == "help") {
+        out << kUsage;
+        return kExitOk;
+    }
+    if (command != "elements" && command != "call") throw UsageError{"unknown command: " + command};
+    CallCommand call;
+    if (command == "call") call = ParseCall(args);
+    if (!args.Empty()) throw UsageError{"unexpected argument: " + args.Peek()};
+
+    ModuleHost host;
+    host.EnterHostElements();
+    std::string error;
+    if (!host.LoadModuleFolder(folder, error)) {
+        err << "tetrad-host: " << error << "\n";
+        return kExitFailure;
+    }
+    host.InitializeModules();
+    return command == "elements" ? RunElements(host, out) : RunCall(call, out);
+}
+
+}  // namespace
+
+int RunHostProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    Arguments args(argc, argv);
+    try {
+        return Run(args, out, err);
+    } catch (const UsageError& usage) {
+        err << "tetrad-host: " << usage.message << "\n" << "Try 'tetrad-host help'.\n";
+        return kExitUsage;
+    }
+}

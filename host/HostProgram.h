@@ -1,0 +1,7 @@
+// The tetrad-host program: loads the modules, runs their start-up call and
+// carries out one command. Returns the process exit code.
+#pragma once
+
+#include <iosfwd>
+
+int RunHostProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

@@ -1,0 +1,26 @@
+// Registers the module's element classes and its application class at load,
+// before the host calls any export. The order is the module's registration
+// order; lobby elements join here as they are built.
+#include "action/ActionFactory.h"
+#include "action/ContainerAction.h"
+#include "action/ContainerApp.h"
+
+namespace {
+
+template <class T>
+void Register(ActionFactory* factory) {
+    factory->RegisterElement(T::kElementName, &CreateActionElement<T>);
+}
+
+struct ModuleRegistration {
+    ModuleRegistration() {
+        ActionFactory* factory = ActionFactory::GetInstance();
+        if (factory == nullptr) return;
+        Register<ContainerAction>(factory);
+        factory->SetAppClass(RUNTIME_CLASS(ContainerApp));
+    }
+};
+
+const ModuleRegistration g_registration;
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "platform/CWnd.h"
+
+#include <new>
+
+IMPLEMENT_DYNAMIC(CWnd, CObject)

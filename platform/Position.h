@@ -1,0 +1,5 @@
+// Opaque iteration position of the platform's collection classes.
+#pragma once
+
+struct __POSITION {};
+using POSITION = __POSITION*;
