@@ -34,5 +34,13 @@ test-sanitize: build-sanitize
 bench: build
 	@scripts/bench.sh $(BUILD)
 
+# libFuzzer targets (clang). FUZZ_SECONDS per target; 0 only replays the corpus.
+FUZZ_SECONDS ?= 0
+fuzz: deps
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTETRAD_FUZZ=ON \
+	    -DTETRAD_BUILD_TESTS=OFF -DTETRAD_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	@scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) build-fuzz
