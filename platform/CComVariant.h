@@ -39,6 +39,8 @@ public:
 private:
     void InternalCopy(const VARIANT* src) {
         if (FAILED(VariantCopy(this, src))) {
+            // A failed copy leaves the old value in place: release it first.
+            Clear();
             vt = VT_ERROR;
             scode = E_OUTOFMEMORY;
         }

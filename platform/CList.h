@@ -53,9 +53,12 @@ public:
         ++m_count;
         return ToPosition(node);
     }
-    // Appends a copy of every element of another list.
+    // Appends a copy of every element of another list. Only the elements
+    // present at the call are copied, so a list may append itself.
     void AddTail(const CList* other) {
-        for (Node* node = other->m_head; node; node = node->next) AddTail(node->data);
+        if (other == nullptr) return;
+        Node* node = other->m_head;
+        for (INT_PTR left = other->m_count; left > 0 && node; --left, node = node->next) AddTail(node->data);
     }
 
     void RemoveAt(POSITION position) {

@@ -3,17 +3,22 @@
 #pragma once
 
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "platform/CString.h"
 #include "platform/Position.h"
 #include "platform/WinTypes.h"
 
-// Hash of a key. Integers and handles hash by their value shifted right by
-// four bits; strings by the classic multiply-by-33 hash of their bytes.
+// Hash of a key. Integers and handles (any pointer type) hash by their value
+// shifted right by four bits; strings by the classic multiply-by-33 hash of
+// their bytes.
 template <class ARG_KEY>
 inline UINT HashKey(ARG_KEY key) {
-    return static_cast<UINT>(static_cast<ULONG_PTR>(key) >> 4);
+    if constexpr (std::is_pointer_v<ARG_KEY>)
+        return static_cast<UINT>(reinterpret_cast<ULONG_PTR>(key) >> 4);
+    else
+        return static_cast<UINT>(static_cast<ULONG_PTR>(key) >> 4);
 }
 template <>
 inline UINT HashKey<LPCSTR>(LPCSTR key) {
@@ -25,10 +30,6 @@ inline UINT HashKey<LPCSTR>(LPCSTR key) {
 template <>
 inline UINT HashKey<const CString&>(const CString& key) {
     return HashKey<LPCSTR>(key.GetString());
-}
-template <>
-inline UINT HashKey<HMODULE>(HMODULE key) {
-    return static_cast<UINT>(reinterpret_cast<ULONG_PTR>(key) >> 4);
 }
 
 template <class KEY, class ARG_KEY>

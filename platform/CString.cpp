@@ -58,14 +58,19 @@ int CString::CompareNoCase(const char* other) const {
 
 int CString::Find(const char* sub, int start) const {
     if (sub == nullptr || start < 0 || static_cast<size_t>(start) > m_text.size()) return -1;
-    size_t pos = m_text.find(sub, static_cast<size_t>(start));
-    return pos == std::string::npos ? -1 : static_cast<int>(pos);
+    size_t subLen = std::strlen(sub);
+    const char* end = m_text.data() + m_text.size();
+    for (size_t i = static_cast<size_t>(start); i + subLen <= m_text.size();) {
+        if (m_text.compare(i, subLen, sub, subLen) == 0) return static_cast<int>(i);
+        i += static_cast<size_t>(CharLengthCP949(m_text.data() + i, end));
+    }
+    return -1;
 }
 
 int CString::Find(char ch, int start) const {
-    if (start < 0 || static_cast<size_t>(start) > m_text.size()) return -1;
-    size_t pos = m_text.find(ch, static_cast<size_t>(start));
-    return pos == std::string::npos ? -1 : static_cast<int>(pos);
+    const char one[2] = {ch, '\0'};
+    if (ch == '\0') return -1;
+    return Find(one, start);
 }
 
 CString CString::Mid(int first) const { return Mid(first, GetLength()); }

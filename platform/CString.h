@@ -24,8 +24,11 @@ public:
     int GetLength() const { return static_cast<int>(m_text.size()); }
     bool IsEmpty() const { return m_text.empty(); }
     void Empty() { m_text.clear(); }
-    char GetAt(int index) const { return m_text.at(static_cast<size_t>(index)); }
-    void SetAt(int index, char ch) { m_text.at(static_cast<size_t>(index)) = ch; }
+    // Byte at index; an index outside the text reads as 0 and is not written.
+    char GetAt(int index) const { return InRange(index) ? m_text[static_cast<size_t>(index)] : '\0'; }
+    void SetAt(int index, char ch) {
+        if (InRange(index)) m_text[static_cast<size_t>(index)] = ch;
+    }
 
     // Lower-cases ASCII letters only; both bytes of a double-byte character
     // are stepped over unchanged.
@@ -34,6 +37,9 @@ public:
 
     int Compare(const char* other) const;
     int CompareNoCase(const char* other) const;
+    // Byte index of the first match at or after start, or -1. Matches begin
+    // on character boundaries only (counted from start), so a trail byte of
+    // a double-byte character never matches an ASCII letter.
     int Find(const char* sub, int start = 0) const;
     int Find(char ch, int start = 0) const;
     CString Mid(int first) const;
@@ -76,6 +82,8 @@ public:
     friend bool operator<(const CString& a, const CString& b) { return a.m_text < b.m_text; }
 
 private:
+    bool InRange(int index) const { return index >= 0 && static_cast<size_t>(index) < m_text.size(); }
+
     std::string m_text;
 };
 

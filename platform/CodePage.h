@@ -14,13 +14,17 @@ constexpr UINT CP_949 = 949;
 constexpr UINT CP_UTF8 = 65001;
 
 // Converts cbMultiByte bytes (-1: up to and including the terminating zero)
-// to UTF-16. With cchWideChar 0 returns the number of code units needed;
+// to UTF-16. Code pages: CP_ACP, CP_949 (the same) and CP_UTF8; any other
+// fails with 0. With cchWideChar 0 returns the number of code units needed;
 // otherwise writes at most cchWideChar units and returns the count written,
-// or 0 when the buffer is too small. Bytes that are not valid in the code page
-// become U+003F ('?').
+// or 0 when the buffer is too small. A character that is not valid in the code
+// page becomes one U+003F ('?'); in code page 949 a lead byte followed by a
+// non-zero byte is one character (see CharLengthCP949) even when the pair is
+// unassigned, and a lead byte at the end or before a zero byte is one alone.
 int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR src, int cbMultiByte, LPWSTR dst, int cchWideChar);
 
-// The reverse direction; characters the code page cannot represent become '?'.
+// The reverse direction; each character the code page cannot represent (a
+// surrogate pair counts as one) becomes one '?'.
 // The two trailing parameters of the platform's signature are accepted and
 // ignored.
 int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR src, int cchWideChar, LPSTR dst, int cbMultiByte,

@@ -2,6 +2,9 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <unistd.h>
+
+#include <climits>
 
 namespace {
 
@@ -18,7 +21,11 @@ void* ToHandle(HMODULE module) { return reinterpret_cast<void*>(module); }
 }  // namespace
 
 HMODULE LoadLibrary(LPCSTR fileName) {
-    if (fileName == nullptr) return nullptr;
+    // dlopen would hand out the running program for a null or empty name.
+    if (fileName == nullptr || fileName[0] == '\0') {
+        g_lastError = "no library file name given";
+        return nullptr;
+    }
     void* handle = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) RememberError();
     return ToModule(handle);
@@ -35,7 +42,10 @@ HMODULE GetModuleHandle(LPCSTR moduleName) {
 }
 
 FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
-    if (module == nullptr || procName == nullptr) return nullptr;
+    if (module == nullptr || procName == nullptr) {
+        g_lastError = module == nullptr ? "no module handle given" : "no procedure name given";
+        return nullptr;
+    }
     dlerror();
     void* symbol = dlsym(ToHandle(module), procName);
     if (symbol == nullptr) RememberError();
@@ -43,7 +53,10 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
 }
 
 BOOL FreeLibrary(HMODULE module) {
-    if (module == nullptr) return FALSE;
+    if (module == nullptr) {
+        g_lastError = "no module handle given";
+        return FALSE;
+    }
     if (dlclose(ToHandle(module)) != 0) {
         RememberError();
         return FALSE;
@@ -55,7 +68,12 @@ std::string GetModuleFileName(HMODULE module) {
     if (module == nullptr) return {};
     link_map* map = nullptr;
     if (dlinfo(ToHandle(module), RTLD_DI_LINKMAP, &map) != 0 || map == nullptr || map->l_name == nullptr) return {};
-    return map->l_name;
+    if (map->l_name[0] != '\0') return map->l_name;
+    // The running program is listed without a name; the kernel knows its path.
+    char path[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return {};
+    return std::string(path, static_cast<size_t>(n));
 }
 
 std::string GetLastLoadError() { return g_lastError; }

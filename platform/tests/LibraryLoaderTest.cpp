@@ -1,0 +1,82 @@
+// Loading shared libraries and resolving their symbols through module handles.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "platform/LibraryLoader.h"
+
+namespace {
+
+// System libraries every build machine has: the C math library (already
+// loaded by the C++ runtime) and zlib (not used by this test program).
+constexpr const char* kMathLibrary = "libm.so.6";
+constexpr const char* kZlib = "libz.so.1";
+
+TEST(LibraryLoader, MissingFileGivesNullAndAReason) {
+    const char* missing = "/nonexistent/dir/libtetrad-missing.so";
+    EXPECT_EQ(LoadLibrary(missing), nullptr);
+    EXPECT_NE(GetLastLoadError().find("libtetrad-missing.so"), std::string::npos) << GetLastLoadError();
+}
+
+TEST(LibraryLoader, EmptyOrNullNameIsNotTheProgram) {
+    for (const char* name : {static_cast<const char*>(nullptr), ""}) {
+        EXPECT_EQ(LoadLibrary(name), nullptr);
+        EXPECT_FALSE(GetLastLoadError().empty());
+    }
+}
+
+TEST(LibraryLoader, ResolvesSymbolsOfALoadedLibrary) {
+    HMODULE math = LoadLibrary(kMathLibrary);
+    ASSERT_NE(math, nullptr) << GetLastLoadError();
+    auto cosine = reinterpret_cast<double (*)(double)>(GetProcAddress(math, "cos"));
+    ASSERT_NE(cosine, nullptr);
+    EXPECT_EQ(cosine(0.0), 1.0);
+
+    EXPECT_EQ(GetProcAddress(math, "tetrad_no_such_symbol"), nullptr);
+    EXPECT_NE(GetLastLoadError().find("tetrad_no_such_symbol"), std::string::npos) << GetLastLoadError();
+    EXPECT_EQ(GetProcAddress(math, nullptr), nullptr);
+    EXPECT_EQ(GetProcAddress(nullptr, "cos"), nullptr);
+
+    EXPECT_NE(GetModuleFileName(math).find("libm"), std::string::npos) << GetModuleFileName(math);
+    EXPECT_EQ(GetModuleHandle(kMathLibrary), math);
+    EXPECT_TRUE(FreeLibrary(math));
+    EXPECT_FALSE(FreeLibrary(nullptr));
+}
+
+TEST(LibraryLoader, ProgramHandleAndUnloadedNames) {
+    HMODULE self = GetModuleHandle(nullptr);
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(GetModuleHandle(nullptr), self);
+    const std::string path = GetModuleFileName(self);
+    EXPECT_EQ(path.front(), '/');
+    EXPECT_NE(path.find("platform_tests"), std::string::npos) << path;
+
+    EXPECT_EQ(GetModuleHandle("libtetrad-never-loaded.so"), nullptr);
+    EXPECT_FALSE(GetLastLoadError().empty());
+    EXPECT_EQ(GetModuleFileName(nullptr), "");
+}
+
+TEST(LibraryLoader, SymbolsOfALoadedLibraryStayLocal) {
+    if (GetModuleHandle(kZlib) != nullptr) GTEST_SKIP() << kZlib << " is already part of the program";
+    HMODULE zlib = LoadLibrary(kZlib);
+    ASSERT_NE(zlib, nullptr) << GetLastLoadError();
+    EXPECT_NE(GetProcAddress(zlib, "zlibVersion"), nullptr);
+    // The program's own scope does not see symbols of a library it loaded.
+    EXPECT_EQ(GetProcAddress(GetModuleHandle(nullptr), "zlibVersion"), nullptr);
+    EXPECT_TRUE(FreeLibrary(zlib));
+}
+
+TEST(LibraryLoader, ErrorTextBelongsToTheThread) {
+    LoadLibrary("/nonexistent/libtetrad-first.so");
+    std::string otherError;
+    std::thread other([&] {
+        LoadLibrary("/nonexistent/libtetrad-second.so");
+        otherError = GetLastLoadError();
+    });
+    other.join();
+    EXPECT_NE(otherError.find("libtetrad-second.so"), std::string::npos);
+    EXPECT_NE(GetLastLoadError().find("libtetrad-first.so"), std::string::npos);
+}
+
+}  // namespace
