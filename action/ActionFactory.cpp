@@ -51,10 +51,15 @@ BOOL ActionFactory::SetAppClass(CRuntimeClass* appClass) {
 void ActionFactory::RecreateApp() {
     CCriticalSectionLock hold(&m_lock);
     if (m_appClass == nullptr) return;
+    DestroyApp();
+    m_app = static_cast<ActionApp*>(m_appClass->CreateObject());
+}
+
+void ActionFactory::DestroyApp() {
+    CCriticalSectionLock hold(&m_lock);
     ActionApp* old = m_app;
     m_app = nullptr;
     delete old;
-    m_app = static_cast<ActionApp*>(m_appClass->CreateObject());
 }
 
 ActionFactory::ElementPtr ActionFactory::CreateElement(const char* name) {

@@ -26,6 +26,8 @@ public:
     // Destroys the current application object and creates a new one from the
     // registered class (nothing without a class).
     void RecreateApp();
+    // Destroys the application object, if any.
+    void DestroyApp();
     ActionApp* GetApp() const { return m_app; }
 
     void SetModuleDirectory(ActionModuleManager* manager) { m_moduleDirectory = manager; }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "action/CallElement.h"
+#include "action/ActionFactory.h"
+#include "host/HostServices.h"
 #include "host/ModuleHost.h"
 #include "host/VariantJson.h"
 
@@ -17,10 +19,12 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 const char* const kUsage =
-    "usage: tetrad-host [--modules DIR] COMMAND [ARGS]\n"
+    "usage: tetrad-host [--modules DIR] [--resources DIR] [--main FILE] COMMAND [ARGS]\n"
     "\n"
-    "Loads every module of DIR (default: the modules built with this host),\n"
-    "calls ContainerAction/Initialize in each, then runs COMMAND:\n"
+    "Loads the resource set of --resources (default: the sample set built with\n"
+    "this host; FILE is its enciphered main configuration, default main.xml),\n"
+    "loads every module of --modules (default: the modules built with this\n"
+    "host), calls ContainerAction/Initialize in each, then runs COMMAND:\n"
     "\n"
     "  elements                              list each module with its element names\n"
     "  call ELEMENT METHOD [--module NAME] [--in JSON]\n"
@@ -112,12 +116,22 @@ int RunElements(const ModuleHost& host, std::ostream& out) {
     return kExitOk;
 }
 
+struct HostOptions {
+    std::string modules = ModuleHost::DefaultModuleFolder();
+    std::string resources = HostServices::DefaultResourceFolder();
+    std::string mainFile = HostServices::kMainFile;
+};
+
 int Run(Arguments& args, std::ostream& out, std::ostream& err) {
-    std::string folder = ModuleHost::DefaultModuleFolder();
+    HostOptions options;
     while (!args.Empty() && args.Peek().rfind("--", 0) == 0) {
         std::string option = args.Take("option");
         if (option == "--modules") {
-            folder = args.Take("DIR after --modules");
+            options.modules = args.Take("DIR after --modules");
+        } else if (option == "--resources") {
+            options.resources = args.Take("DIR after --resources");
+        } else if (option == "--main") {
+            options.mainFile = args.Take("FILE after --main");
         } else if (option == "--help") {
             out << kUsage;
             return kExitOk;
@@ -135,10 +149,18 @@ int Run(Arguments& args, std::ostream& out, std::ostream& err) {
     if (command == "call") call = ParseCall(args);
     if (!args.Empty()) throw UsageError{"unexpected argument: " + args.Peek()};
 
+    // Services before the module host: modules forget the host's instances
+    // when they unload, before the host destroys them.
+    HostServices services(*ActionFactory::GetInstance());
+    if (services.LoadResources(options.resources, options.mainFile) == 0) {
+        err << "tetrad-host: the resource set " << options.resources << "/" << options.mainFile
+            << " did not load in full; `xmlres check` shows where it stops\n";
+        return kExitFailure;
+    }
     ModuleHost host;
     host.EnterHostElements();
     std::string error;
-    if (!host.LoadModuleFolder(folder, error)) {
+    if (!host.LoadModuleFolder(options.modules, error)) {
         err << "tetrad-host: " << error << "\n";
         return kExitFailure;
     }

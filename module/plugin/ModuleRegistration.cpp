@@ -2,8 +2,8 @@
 // before the host calls any export. The order is the module's registration
 // order; lobby elements join here as they are built.
 #include "action/ActionFactory.h"
-#include "action/ContainerAction.h"
-#include "action/ContainerApp.h"
+#include "module/ContainerAction.h"
+#include "module/ContainerApp.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// The module's start-up element: the host calls "Initialize" once it has
-// connected the module.
+// The module's start-up element. "Initialize" switches the module's
+// framework and service instances to the host's, then starts the module's
+// start-up elements.
 #pragma once
 
 #include "action/ActionElementImpl.h"
@@ -10,6 +11,6 @@ public:
 
     ContainerAction();
 
-    // Starts the module's start-up elements; always 0.
+    // Always 0; a service the host does not publish stays the module's own.
     LONG Initialize(CZelVariant* in, CZelVariant* out);
 };

@@ -1,3 +1,0 @@
-#include "action/ContainerApp.h"
-
-IMPLEMENT_DYNCREATE(ContainerApp, ActionApp)

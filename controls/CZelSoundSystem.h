@@ -1,0 +1,19 @@
+// Sound output of the program. Created idle, without a window; the host's
+// instance replaces a module's own.
+#pragma once
+
+#include "action/CZelSingletonEx.h"
+#include "platform/WinTypes.h"
+
+class CZelSoundSystem : public CZelSingletonEx<CZelSoundSystem> {
+public:
+    // Binds the sound output to a window; null keeps it idle (silent).
+    BOOL Initialize(HWND window) {
+        m_window = window;
+        return TRUE;
+    }
+    HWND GetWindow() const { return m_window; }
+
+private:
+    HWND m_window = nullptr;
+};

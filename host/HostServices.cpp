@@ -1,0 +1,88 @@
+#include "host/HostServices.h"
+
+#include <filesystem>
+
+#include "action/ActionFactory.h"
+#include "controls/CZelScreenSystem.h"
+#include "controls/CZelSoundSystem.h"
+#include "host/ContainerXmlConfigSystem.h"
+#include "host/ContainerXmlStringTSystem.h"
+#include "host/ElementRegistration.h"
+#include "host/HostServiceElement.h"
+#include "module/ContainerApp.h"
+#include "net/FileCacheSystem.h"
+#include "xmlui/XmlIDGenerator.h"
+#include "xmlui/XmlImageSystem.h"
+#include "xmlui/XmlLoaderFactory.h"
+#include "xmlui/XmlMenuSystem.h"
+#include "xmlui/XmlScriptSystem.h"
+#include "xmlui/XmlSoundSystem.h"
+#include "xmlui/XmlType.h"
+#include "xmlui/XmlUIFactory.h"
+#include "xmlui/XmlUISystem.h"
+
+namespace {
+
+constexpr HostServiceNames kScreen{"ContainerScreenSystem", "GetScreenSystem"};
+constexpr HostServiceNames kFileCache{"ContainerFileCacheSystem", "GetFileCacheSystem"};
+constexpr HostServiceNames kSound{"ContainerSoundSystem", "GetSoundSystem"};
+constexpr HostServiceNames kScript{"ContainerXmlScriptSystem", "GetXmlScriptSystem"};
+constexpr HostServiceNames kUISystem{"ContainerXmlUISystem", "GetXmlUISystem"};
+constexpr HostServiceNames kUIFactory{"ContainerXmlUIFactory", "GetXmlUIFactory"};
+constexpr HostServiceNames kLoaderFactory{"ContainerXmlLoaderFactory", "GetXmlLoaderFactory"};
+constexpr HostServiceNames kImages{"ContainerXmlImageSystem", "GetXmlImageSystem"};
+constexpr HostServiceNames kSounds{"ContainerXmlSoundSystem", "GetXmlSoundSystem"};
+constexpr HostServiceNames kMenus{"ContainerXmlMenuSystem", "GetXmlMenuSystem"};
+constexpr HostServiceNames kIDs{"ContainerXmlIDGenerator", "GetXmlIDGenerator"};
+constexpr HostServiceNames kTypes{"ContainerXmlType", "GetXmlType"};
+
+template <class Service, const HostServiceNames& Names>
+void Publish(ActionFactory& factory) {
+    RegisterElementClass<HostServiceElement<Service, Names>>(factory);
+}
+
+}  // namespace
+
+HostServices::HostServices(ActionFactory& factory) : m_factory(factory) {
+    // The host starts its framework with the same application object a
+    // module uses; the host's instances are the ones modules adopt.
+    factory.SetAppClass(RUNTIME_CLASS(ContainerApp));
+    factory.RecreateApp();
+    Publish<CZelScreenSystem, kScreen>(factory);
+    Publish<FileCacheSystem, kFileCache>(factory);
+    Publish<CZelSoundSystem, kSound>(factory);
+    Publish<XmlScriptSystem, kScript>(factory);
+    Publish<XmlUISystem, kUISystem>(factory);
+    Publish<XmlUIFactory, kUIFactory>(factory);
+    Publish<XmlLoaderFactory, kLoaderFactory>(factory);
+    RegisterElementClass<ContainerXmlConfigSystem>(factory);
+    Publish<XmlImageSystem, kImages>(factory);
+    Publish<XmlSoundSystem, kSounds>(factory);
+    RegisterElementClass<ContainerXmlStringTSystem>(factory);
+    Publish<XmlMenuSystem, kMenus>(factory);
+    Publish<XmlIDGenerator, kIDs>(factory);
+    Publish<XmlType, kTypes>(factory);
+}
+
+HostServices::~HostServices() {
+    m_factory.DestroyApp();
+    m_factory.SetAppClass(nullptr);
+}
+
+LONG HostServices::LoadResources(const std::string& folder, const std::string& mainFile,
+                                 XmlLoadDiagnostics* diagnostics) {
+    std::string base = folder;
+    if (!base.empty() && base.back() != '/') base += '/';
+    XmlScriptSystem* script = XmlScriptSystem::GetInstance();
+    script->SetDiagnostics(diagnostics);
+    LONG result = script->Initialize(base.c_str(), base.c_str(), mainFile.c_str());
+    script->SetDiagnostics(nullptr);
+    return result;
+}
+
+std::string HostServices::DefaultResourceFolder() {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "resources";
+    return (self.parent_path().parent_path() / "resources").string();
+}

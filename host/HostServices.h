@@ -1,0 +1,34 @@
+// The host's framework: its own single instances (created through the same
+// application object a module uses), the resource set it loads at start-up,
+// and the host elements that publish those instances to modules.
+#pragma once
+
+#include <string>
+
+#include "platform/WinTypes.h"
+
+class ActionFactory;
+class XmlLoadDiagnostics;
+
+class HostServices {
+public:
+    // Creates the host's framework instances and registers the publishing
+    // elements with the host's factory.
+    explicit HostServices(ActionFactory& factory);
+    ~HostServices();
+    HostServices(const HostServices&) = delete;
+    HostServices& operator=(const HostServices&) = delete;
+
+    // Loads a resource set: `folder` is both base folders (a separator is
+    // added when missing) and `mainFile` its enciphered main configuration.
+    // 1 on success, 0 when the load stopped (why: in `diagnostics`, if given).
+    LONG LoadResources(const std::string& folder, const std::string& mainFile,
+                       XmlLoadDiagnostics* diagnostics = nullptr);
+
+    // "resources" beside the program's own folder.
+    static std::string DefaultResourceFolder();
+    static constexpr const char* kMainFile = "main.xml";
+
+private:
+    ActionFactory& m_factory;
+};

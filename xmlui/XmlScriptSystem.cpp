@@ -1,0 +1,108 @@
+#include "xmlui/XmlScriptSystem.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <tinyxml.h>
+
+#include "xmlui/ReadEncryptedFile.h"
+#include "xmlui/XmlLoadDiagnostics.h"
+#include "xmlui/XmlLoader.h"
+#include "xmlui/XmlLoaderFactory.h"
+#include "xmlui/XmlTextGuard.h"
+
+namespace {
+
+// Keeps the name of the file being loaded on the stack for diagnostics.
+class FileScope {
+public:
+    FileScope(std::vector<std::string>& files, const std::string& path) : m_files(files) { m_files.push_back(path); }
+    ~FileScope() { m_files.pop_back(); }
+    FileScope(const FileScope&) = delete;
+    FileScope& operator=(const FileScope&) = delete;
+
+private:
+    std::vector<std::string>& m_files;
+};
+
+bool ReadPlainFile(const std::string& path, std::vector<char>& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace
+
+LONG XmlScriptSystem::Initialize(const char* rootPath, const char* specificPath, const char* mainFile, const void*) {
+    if (rootPath == nullptr || specificPath == nullptr || mainFile == nullptr) return 0;
+    m_rootPath = rootPath;
+    m_specificPath = specificPath;
+    return Load(mainFile, 1, 1);
+}
+
+CString XmlScriptSystem::ResolvePath(const char* file, LONG specific) const {
+    CString path;
+    path.Format("%s%s", (specific == 1 ? m_specificPath : m_rootPath).GetString(), file ? file : "");
+    return path;
+}
+
+LONG XmlScriptSystem::Load(const char* fileName, LONG useSpecificPath, LONG encrypted) {
+    if (fileName == nullptr) return 0;
+    std::string path = ResolvePath(fileName, useSpecificPath).str();
+    FileScope scope(m_files, path);
+    std::vector<char> text;
+    if (!ReadFile(path, encrypted, text)) {
+        ReportFailure(0, "", "the file cannot be read");
+        return 0;
+    }
+    return ParseAndLoad(text.data(), text.size());
+}
+
+LONG XmlScriptSystem::LoadText(const char* path, const char* text, size_t length) {
+    FileScope scope(m_files, path ? path : "");
+    return ParseAndLoad(text, length);
+}
+
+bool XmlScriptSystem::ReadFile(const std::string& path, LONG encrypted, std::vector<char>& text) {
+    if (encrypted == 0) return ReadPlainFile(path, text);
+    char* buffer = nullptr;
+    LONG length = 0;
+    if (ReadEncryptedFile(path.c_str(), &buffer, &length) == 0) return false;
+    text.assign(buffer, buffer + length);
+    FreeEncryptedBuffer(buffer);
+    return true;
+}
+
+LONG XmlScriptSystem::ParseAndLoad(const char* text, size_t length) {
+    std::string reason;
+    if (!XmlTextGuard::Check(text, length, reason)) {
+        ReportFailure(0, "", reason);
+        return 0;
+    }
+    std::vector<char> padded = XmlTextGuard::PaddedCopy(text, length);
+    TiXmlDocument document;
+    document.Parse(padded.data(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (document.Error()) {
+        ReportFailure(document.ErrorRow(), "", std::string("malformed XML: ") + document.ErrorDesc());
+        return 0;
+    }
+    TiXmlElement* root = document.RootElement();
+    if (root == nullptr) {
+        ReportFailure(0, "", "the file has no root element");
+        return 0;
+    }
+    std::unique_ptr<XmlLoader> loader(XmlLoaderFactory::GetInstance()->CreateLoader(root));
+    if (!loader) {
+        ReportFailure(root->Row(), root->Value(), "unknown kind of resource file");
+        return 0;
+    }
+    LONG result = loader->Load(XmlElement{root, 0});
+    if (result != 0 && m_diagnostics != nullptr) m_diagnostics->AddLoadedFile(m_files.back());
+    return result;
+}
+
+void XmlScriptSystem::ReportFailure(int line, const char* element, const std::string& reason) {
+    if (m_diagnostics == nullptr) return;
+    m_diagnostics->Add({m_files.empty() ? std::string() : m_files.back(), line, element ? element : "", reason});
+}
