@@ -133,6 +133,25 @@ TEST(CMap, ReplacingValuesWhileEnumerating) {
         EXPECT_EQ(value, std::stoi(key.str().substr(1)) + 100);
 }
 
+TEST(CMap, InsertingWhileEnumeratingVisitsEveryOldKeyOnce) {
+    // New entries go to the head of their chain: the enumeration may or may
+    // not reach them, but it reaches every earlier entry exactly once.
+    IntMap map;
+    map.InitHashTable(5);
+    for (UINT_PTR k = 0; k < 30; ++k) map.SetAt(k, 0);
+    std::map<UINT_PTR, int> visits;
+    POSITION pos = map.GetStartPosition();
+    while (pos != nullptr) {
+        UINT_PTR key = 0;
+        int value = 0;
+        map.GetNextAssoc(pos, key, value);
+        ++visits[key];
+        if (key < 30) map.SetAt(key + 1000, 1);
+    }
+    for (UINT_PTR k = 0; k < 30; ++k) EXPECT_EQ(visits[k], 1) << k;
+    EXPECT_EQ(map.GetCount(), 60);
+}
+
 // A value whose destruction looks back into the map that held it, as the
 // runtime's shared element lists do.
 struct SelfWatcher;
