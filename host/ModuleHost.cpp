@@ -101,13 +101,13 @@ bool ModuleHost::IsConnected(HMODULE module) {
 
 void ModuleHost::UnloadAll() {
     CCriticalSectionLock hold(&m_manager.m_lock);
+    // Every module's factory exists from its load on (its elements register
+    // at load), so it is released whether or not the module was ever called.
     for (auto it = m_modules.rbegin(); it != m_modules.rend(); ++it) {
-        if (IsConnected(it->handle)) {
-            auto release =
-                reinterpret_cast<PFN_AfxReleaseActionFactory>(GetProcAddress(it->handle, "AfxReleaseActionFactory"));
-            if (release != nullptr) release();
-            m_table.m_factoriesByModule.RemoveKey(it->handle);
-        }
+        auto release =
+            reinterpret_cast<PFN_AfxReleaseActionFactory>(GetProcAddress(it->handle, "AfxReleaseActionFactory"));
+        if (release != nullptr) release();
+        m_table.m_factoriesByModule.RemoveKey(it->handle);
         FreeLibrary(it->handle);
     }
     m_modules.clear();
