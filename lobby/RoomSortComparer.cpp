@@ -93,7 +93,9 @@ int RoomSortComparer::ByPriority(Side& a, Side& b) {
     CZelVariant* serial = RoomOptions::FindChild(ChannelInfo(answer), "CSN");
     CZelVariant emptySerial;
     CallElement("ContainerGameOptionConfig", "GetSortItem", serial != nullptr ? serial : &emptySerial, &sortItem);
-    return Sign(Priority(a, sortItem), Priority(b, sortItem));
+    LONG first = Priority(a, sortItem);  // the first room is asked first
+    LONG second = Priority(b, sortItem);
+    return Sign(first, second);
 }
 
 LONG RoomSortComparer::Priority(Side& side, CZelVariant& sortItem) {
