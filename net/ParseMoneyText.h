@@ -1,0 +1,24 @@
+// Money amounts written with Korean number words in code page 949, such as
+// 1억5천만원 (150000000) or 500만 (5000000), turned back into their number.
+//
+// The text is a run of groups, each ending with a unit word (원 냥 골 환 = 1,
+// 만 = 10^4, 억 = 10^8, 조 = 10^12, 경 = 10^16). Inside a group, ASCII digits
+// and the multiplier words 십 (10), 백 (100) and 천 (1000) give the group's
+// number: a multiplier multiplies the digits in front of it (1 when there are
+// none, so 천만 is 1000 x 10^4) and digits directly before the unit word are
+// added as they stand (3천5만 is 3005 x 10^4). The amount is the sum of each
+// group's number times its unit. Characters after the last unit word form no
+// group (1234 alone is 0); a unit word alone contributes 0. Any other
+// character (a space, a comma, a stray byte) is skipped, so "1,000원" is
+// 1000 and "1억 5천만원" is 150000000.
+//
+// All arithmetic is unsigned 64-bit: an amount beyond 2^64 - 1 comes out as
+// the exact amount modulo 2^64, never undefined.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+// The text up to its terminating zero; null gives 0.
+ULONGLONG ParseMoneyText(const char* text);
+// Exactly `length` bytes; a zero byte is a character like any other.
+ULONGLONG ParseMoneyText(const char* text, int length);
