@@ -56,12 +56,14 @@ void ActionElement::FireCallbacks(const char* eventMethod, CZelVariant* in, CZel
     if (name.IsEmpty()) return;
     CZelPtr<CallbackList> list;
     if (!m_callbacks.Lookup(name, list)) return;
-    // `list` keeps the list alive while callbacks change the subscriptions.
-    POSITION pos = list->GetHeadPosition();
-    while (pos != nullptr) {
-        ActionCallback callback = list->GetNext(pos);
-        result = callback.Deliver(in, out);
-    }
+    // A delivery may subscribe or unsubscribe (even the entry that comes
+    // next), so the callbacks present when the event fired are delivered
+    // from a copy of the list.
+    CallbackList snapshot;
+    snapshot.AddTail(list.Get());
+    list.Release();
+    POSITION pos = snapshot.GetHeadPosition();
+    while (pos != nullptr) result = snapshot.GetNext(pos).Deliver(in, out);
 }
 
 BOOL ActionElement::AddCallback(const char* eventMethod, const ActionCallback& callback) {

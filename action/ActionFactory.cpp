@@ -64,10 +64,15 @@ void ActionFactory::DestroyApp() {
 
 ActionFactory::ElementPtr ActionFactory::CreateElement(const char* name) {
     CCriticalSectionLock hold(&m_lock);
+    CString key = LowerName(name);
     Creator creator = nullptr;
-    if (!m_creators.Lookup(LowerName(name), creator) || creator == nullptr) return ElementPtr();
+    if (!m_creators.Lookup(key, creator) || creator == nullptr) return ElementPtr();
     ElementPtr element(creator());
-    if (element) element->SetFactory(this);
+    if (!element) return element;
+    // Instances are kept under the registered name, which is what removal
+    // looks up; a class registered under another name must carry that one.
+    element->SetName(key);
+    element->SetFactory(this);
     return element;
 }
 

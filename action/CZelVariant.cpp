@@ -39,13 +39,23 @@ CZelVariant& CZelVariant::StaticEmpty() {
 
 CZelVariant::CZelVariant() : m_children(kChildBlockSize) { m_children.InitHashTable(kChildHashSize); }
 
-CZelVariant::CZelVariant(const CZelVariant& source) : CZelVariant() { *this = source; }
+CZelVariant::CZelVariant(const CZelVariant& source) : CZelVariant() { CopyFrom(source); }
 
 CZelVariant::~CZelVariant() { RemoveAllChildren(); }
 
 CZelVariant& CZelVariant::operator=(const CZelVariant& source) {
     if (this == &source) return *this;
+    // Copy first, release afterwards: the source may be one of this
+    // variant's own descendants (out = *out.Child("result")), which releasing
+    // the old children would destroy.
+    CZelVariant copy;
+    copy.CopyFrom(source);
     RemoveAllChildren();
+    TakeFrom(copy);
+    return *this;
+}
+
+void CZelVariant::CopyFrom(const CZelVariant& source) {
     CopyValueFrom(source.m_value);
     POSITION pos = source.m_children.GetStartPosition();
     while (pos != nullptr) {
@@ -54,10 +64,23 @@ CZelVariant& CZelVariant::operator=(const CZelVariant& source) {
         source.m_children.GetNextAssoc(pos, key, child);
         CZelVariant* copy = new (std::nothrow) CZelVariant;
         if (copy == nullptr) continue;
-        *copy = *child;
+        copy->CopyFrom(*child);
         m_children.SetAt(key, copy);
     }
-    return *this;
+}
+
+void CZelVariant::TakeFrom(CZelVariant& other) {
+    m_value.Clear();
+    static_cast<VARIANT&>(m_value) = static_cast<const VARIANT&>(other.m_value);
+    VariantInit(&other.m_value);
+    POSITION pos = other.m_children.GetStartPosition();
+    while (pos != nullptr) {
+        CString key;
+        CZelVariant* child = nullptr;
+        other.m_children.GetNextAssoc(pos, key, child);
+        m_children.SetAt(key, child);
+    }
+    other.m_children.RemoveAll();
 }
 
 void CZelVariant::CopyValueFrom(const VARIANT& source) {

@@ -61,6 +61,10 @@ public:
     static CZelVariant& StaticEmpty();
 
 private:
+    // Deep copy of value and children into a variant that has no children.
+    void CopyFrom(const CZelVariant& source);
+    // Moves the value and children of `other` into this childless variant.
+    void TakeFrom(CZelVariant& other);
     void CopyValueFrom(const VARIANT& source);
 
     CComVariant m_value;

@@ -10,8 +10,10 @@ CString GetMembershipCode() {
         {"HaveItemSaffron", "SA"}, {"HaveItemJuniper", "JU"}, {"HaveItemVerbena", "VE"},
         {"HaveItemSprig", "SP"},   {"HaveItemAmaranth", "QL"},
     };
+    // A positive result is a yes. Failure codes are not: a host without the
+    // item element answers E_NOTIMPL to every question.
     for (const auto& membership : kMemberships)
-        if (CallElement("ContainerItemFormat", membership.method, nullptr, nullptr) != 0) return membership.code;
+        if (CallElement("ContainerItemFormat", membership.method, nullptr, nullptr) > 0) return membership.code;
     return "NR";
 }
 

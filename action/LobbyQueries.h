@@ -5,7 +5,8 @@
 #include "platform/CString.h"
 
 // The user's membership as a two-letter code: "SA", "JU", "VE", "SP", "QL",
-// or "NR" when the user has none of them.
+// or "NR" when the user has none of them. The item element's methods answer
+// yes with a positive result; zero and failure codes mean no.
 CString GetMembershipCode();
 
 struct LobbyIdentity {
