@@ -81,17 +81,19 @@ void ContainerRoomListFormat::AddTextStyle(CZelVariant* cell) const {
     *cell->Child("zelfont") = m_frameworkFont;
 }
 
-LONG ContainerRoomListFormat::ImageIndex(const char* imageType, const CZelVariant& value) const {
-    CZelVariant in, out;
-    in.Child("name")->SetString(kImageListName);
-    *in.Child("SSN") = m_serverSerial;
-    in.Child("ImgType")->SetString(imageType);
-    *in.Child("RelativeValue")->Child("0") = value;
-    CallElement("ContainerImgListInfo", "GetImgListIndex", &in, &out);
-    return out.GetLong();
+LONG ContainerRoomListFormat::ImageIndex(const char* imageType, const CZelVariant& value) {
+    // The query variants are reused from call to call (a row makes up to
+    // seven lookups); every key is set again before each call.
+    m_imageQuery.Child("name")->SetString(kImageListName);
+    *m_imageQuery.Child("SSN") = m_serverSerial;
+    m_imageQuery.Child("ImgType")->SetString(imageType);
+    *m_imageQuery.Child("RelativeValue")->Child("0") = value;
+    m_imageAnswer.SetNumber(0);  // a lookup that fails reads as index 0
+    CallElement("ContainerImgListInfo", "GetImgListIndex", &m_imageQuery, &m_imageAnswer);
+    return m_imageAnswer.GetLong();
 }
 
-LONG ContainerRoomListFormat::ImageIndex(const char* imageType, LONG value) const {
+LONG ContainerRoomListFormat::ImageIndex(const char* imageType, LONG value) {
     CZelVariant number;
     number.SetNumber(value);
     return ImageIndex(imageType, number);

@@ -77,8 +77,8 @@ private:
     void AddTextStyle(CZelVariant* cell) const;
     // The index of an image kind for a value (GetImgListIndex), 0 when the
     // host has none.
-    LONG ImageIndex(const char* imageType, const CZelVariant& value) const;
-    LONG ImageIndex(const char* imageType, LONG value) const;
+    LONG ImageIndex(const char* imageType, const CZelVariant& value);
+    LONG ImageIndex(const char* imageType, LONG value);
     // An option value of the current row as the host formats it.
     CString OptionValue(const char* keyword, bool withValueIndex) const;
     BOOL IsLastRoom(const RoomRecord& room) const;
@@ -98,4 +98,7 @@ private:
     CZelVariant m_serverSerial;
     CZelVariant m_sortCondition;
     BOOL m_conditionBuilt = FALSE;
+    // Scratch variants of the image lookups.
+    CZelVariant m_imageQuery;
+    CZelVariant m_imageAnswer;
 };
