@@ -12,7 +12,7 @@ ActionCallback ActionCallback::FromVariant(CZelVariant* in) {
 }
 
 LONG ActionCallback::Deliver(CZelVariant* in, CZelVariant* out) const {
-    ActionFactory* factory = ActionFactory::GetInstance();
+    ActionFactory* factory = ActionFactory::PeekInstance();
     if (factory == nullptr || factory->GetModuleDirectory() == nullptr) return E_ABORT;
     return CallElement(m_element, m_method, in, out, m_module, m_broadcast, m_targetId, m_createAlways);
 }

@@ -6,7 +6,9 @@
 
 LONG CallElement(const char* element, const char* method, CZelVariant* in, CZelVariant* out, const char* module,
                  LONG broadcast, LONG targetId, LONG createAlways) {
-    ActionFactory* own = ActionFactory::GetInstance();
+    // Peek, never create: after the factory was released at unload a late
+    // call must not leave a new, unconnected factory behind.
+    ActionFactory* own = ActionFactory::PeekInstance();
     ActionModuleManager* manager = own ? own->GetModuleDirectory() : nullptr;
     if (manager == nullptr) return 0;
 

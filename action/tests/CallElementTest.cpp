@@ -109,6 +109,14 @@ TEST_F(CallElementTest, WithoutHostConnectionNothingIsCalled) {
     EXPECT_FALSE(m_factory->GetInstances("ContainerCounter"));
 }
 
+TEST_F(CallElementTest, AfterTheFactoryIsReleasedNothingIsCalledOrCreated) {
+    ActionFactory::Release();
+    EXPECT_EQ(CallElement("ContainerCounter", "Count", nullptr, nullptr), 0);
+    EXPECT_EQ(ActionCallback("", "ContainerCounter", "Count").Deliver(nullptr, nullptr), E_ABORT);
+    EXPECT_EQ(ActionFactory::PeekInstance(), nullptr);
+    EXPECT_EQ(g_counted, 0);
+}
+
 TEST_F(CallElementTest, WithoutModuleTableTheCallFails) {
     m_manager.m_table = nullptr;
     EXPECT_EQ(CallElement("ContainerCounter", "Count", nullptr, nullptr), E_FAIL);
