@@ -1,8 +1,17 @@
 // A small module for the host's tests and benchmarks, built twice (as
 // TestModuleA and TestModuleB) so that two modules offer one element.
+// Built a third time with TEST_MODULE_SERVICES (as TestServiceModule), it
+// also carries the real start-up of TetradExt (its application object and
+// ContainerAction) and reports the module's single instances.
 #include "action/ActionElementImpl.h"
 #include "action/ActionFactory.h"
 #include "action/CallElement.h"
+
+#ifdef TEST_MODULE_SERVICES
+#include "module/ContainerAction.h"
+#include "module/ContainerApp.h"
+#include "module/tests/ExchangedServices.h"
+#endif
 
 #ifndef TEST_MODULE_NAME
 #error "TEST_MODULE_NAME must name the module"
@@ -13,12 +22,22 @@ namespace {
 // Counts application objects: one per AfxCreateActionFactory call.
 int g_appsCreated = 0;
 
+#ifdef TEST_MODULE_SERVICES
+// The module's own framework instances come with the application object.
+class TestModuleApp : public ContainerApp {
+    DECLARE_DYNCREATE(TestModuleApp)
+public:
+    TestModuleApp() { ++g_appsCreated; }
+};
+IMPLEMENT_DYNCREATE(TestModuleApp, ContainerApp)
+#else
 class TestModuleApp : public ActionApp {
     DECLARE_DYNCREATE(TestModuleApp)
 public:
     TestModuleApp() { ++g_appsCreated; }
 };
 IMPLEMENT_DYNCREATE(TestModuleApp, ActionApp)
+#endif
 
 // Offered by both modules.
 class ContainerEcho : public ActionElementImpl<ContainerEcho> {
@@ -75,11 +94,48 @@ public:
     }
 };
 
+#ifdef TEST_MODULE_SERVICES
+// Lets tests see which instance of each exchanged service the module uses.
+class ContainerServiceProbe : public ActionElementImpl<ContainerServiceProbe> {
+public:
+    static constexpr const char* kElementName = "ContainerServiceProbe";
+    ContainerServiceProbe() {
+        RegisterMethod("GetServices", &ContainerServiceProbe::GetServices);
+        RegisterMethod("GetString", &ContainerServiceProbe::GetString);
+    }
+    // One child per service, named by its host element: "instance" (the
+    // address in use, without creating one) and "external" (its flag).
+    LONG GetServices(CZelVariant*, CZelVariant* out) {
+        if (out == nullptr) return E_FAIL;
+        ForEachExchangedService([&](const auto& service) {
+            using Service = typename std::decay_t<decltype(service)>::Type;
+            CZelVariant* entry = out->Child(service.element);
+            entry->Child("instance")->SetPtr(reinterpret_cast<ULONG_PTR>(Service::PeekInstance()));
+            entry->Child("external")->SetNumber(Service::IsExternal());
+        });
+        return 0;
+    }
+    // The text of the string identifier in.value, as the module's string
+    // tables in use answer it.
+    LONG GetString(CZelVariant* in, CZelVariant* out) {
+        if (in == nullptr || out == nullptr) return E_FAIL;
+        XmlStringTSystem* strings = XmlStringTSystem::GetInstance();
+        if (strings == nullptr) return E_FAIL;
+        out->SetString(strings->GetString(in->GetString()));
+        return 0;
+    }
+};
+#endif
+
 struct Registration {
     Registration() {
         ActionFactory* factory = ActionFactory::GetInstance();
         factory->RegisterElement(ContainerEcho::kElementName, &CreateActionElement<ContainerEcho>);
         factory->RegisterElement(ContainerProbe::kElementName, &CreateActionElement<ContainerProbe>);
+#ifdef TEST_MODULE_SERVICES
+        factory->RegisterElement(ContainerAction::kElementName, &CreateActionElement<ContainerAction>);
+        factory->RegisterElement(ContainerServiceProbe::kElementName, &CreateActionElement<ContainerServiceProbe>);
+#endif
         factory->SetAppClass(RUNTIME_CLASS(TestModuleApp));
     }
 };
