@@ -116,12 +116,23 @@ TEST(HostProgramTest, UsageErrorsGoToStderrWithNonZeroExit) {
     }
 }
 
-TEST(HostProgramTest, UnreadableModuleFolderFails) {
-    for (const std::string& folder : {std::string("/nonexistent/tetrad-modules"), kModules + "/TetradExt.so"}) {
-        HostRun run = RunHost({"--modules", folder, "elements"});
-        EXPECT_NE(run.exitCode, 0) << folder;
-        EXPECT_TRUE(run.out.empty()) << run.out;
-        EXPECT_NE(run.err.find(folder), std::string::npos) << run.err;
+TEST(HostProgramTest, UnreadableModuleFolderOrResourceSetFails) {
+    const std::string missing = "/nonexistent/tetrad-folder";
+    const std::vector<std::vector<std::string>> cases = {
+        {"--modules", missing, "elements"},
+        {"--modules", kModules + "/TetradExt.so", "elements"},
+        {"--resources", missing, "--modules", kModules, "call", "ContainerAction", "Initialize"},
+        {"--main", "nosuchmain.xml", "--modules", kModules, "elements"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        std::vector<const char*> argv{"tetrad-host"};
+        for (const std::string& arg : args) argv.push_back(arg.c_str());
+        std::ostringstream out, err;
+        int code = RunHostProgram(static_cast<int>(argv.size()), argv.data(), out, err);
+        EXPECT_NE(code, 0) << args[1];
+        EXPECT_TRUE(out.str().empty()) << out.str();
+        // The message names what could not be read.
+        EXPECT_NE(err.str().find(args[1]), std::string::npos) << err.str();
     }
 }
 

@@ -174,6 +174,23 @@ TEST_F(ModuleBoundaryTest, UnloadedModulesAreNoLongerReachable) {
     EXPECT_EQ(CallElement("ContainerHostProbe", "Ping", nullptr, &out), ContainerHostProbe::kPingResult);
 }
 
+TEST_F(ModuleBoundaryTest, UnloadReleasesTheFactoryOfModulesNeverCalled) {
+    // A second reference keeps module A mapped after the host lets it go, so
+    // the test can look at what the host left behind.
+    OwnedLibrary watcher(kModuleA);
+    auto enumerate = watcher.Export<PFN_AfxEnumActionElement>("AfxEnumActionElement");
+    ASSERT_NE(enumerate, nullptr);
+    Load(kModuleA);
+    ASSERT_FALSE(m_host->IsConnected(Handle("testmodulea")));
+    m_host->UnloadAll();
+
+    // The factory built at load holds the element classes; once released, a
+    // fresh one has none. A module unloaded with its factory alive leaks it.
+    EnumRecord record;
+    enumerate(&RecordElement, reinterpret_cast<ULONG_PTR>(&record));
+    EXPECT_TRUE(record.names.empty()) << "the factory of a loaded but never called module outlived its unload";
+}
+
 struct RouteCase {
     const char* element;
     const char* module;
