@@ -72,8 +72,9 @@ void BM_Baseline(benchmark::State& state) {
 BENCHMARK(BM_CallElement)->Name(kCallName);
 BENCHMARK(BM_Baseline)->Name(kBaselineName);
 
-// Shows the runs as usual and keeps each benchmark's time per iteration (the
-// median when repetitions are asked for).
+// Shows the runs as usual and keeps each benchmark's CPU time per iteration,
+// the median when repetitions are asked for. Both sides run on one thread,
+// and CPU time stays steady on a busy machine where wall time does not.
 class CapturingReporter : public benchmark::ConsoleReporter {
 public:
     CapturingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
@@ -83,9 +84,9 @@ public:
             bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             std::string name = run.run_name.function_name;
             if (run.run_type == Run::RT_Iteration && m_fromMedian.count(name) == 0) {
-                m_times[name] = run.GetAdjustedRealTime();
+                m_times[name] = run.GetAdjustedCPUTime();
             } else if (median) {
-                m_times[name] = run.GetAdjustedRealTime();
+                m_times[name] = run.GetAdjustedCPUTime();
                 m_fromMedian[name] = true;
             }
         }
