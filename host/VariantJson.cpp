@@ -140,7 +140,15 @@ bool SetValue(VARTYPE vt, const json* value, CZelVariant& variant, const std::st
     return ok;
 }
 
-bool FromJson(const json& node, CZelVariant& variant, const std::string& where, std::string& error) {
+// Variant trees from the command line never need to be deep; the limit keeps
+// a hostile input from exhausting the stack or memory.
+constexpr int kMaxDepth = 256;
+
+bool FromJson(const json& node, CZelVariant& variant, const std::string& where, int depth, std::string& error) {
+    if (depth > kMaxDepth) {
+        error = where + ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
     if (!node.is_object()) {
         error = where + ": a variant must be a JSON object, not " + node.dump();
         return false;
@@ -174,7 +182,8 @@ bool FromJson(const json& node, CZelVariant& variant, const std::string& where, 
     }
     for (const auto& [name, child] : children.items()) {
         std::string ansi = Utf8ToAnsi(name);
-        if (!FromJson(child, *variant.Child(ansi.c_str()), where + ".children." + name, error)) return false;
+        if (!FromJson(child, *variant.Child(ansi.c_str()), where + ".children." + name, depth + 1, error))
+            return false;
     }
     return true;
 }
@@ -201,5 +210,5 @@ nlohmann::ordered_json VariantToJson(CZelVariant& variant) {
 }
 
 bool JsonToVariant(const json& json, CZelVariant& variant, std::string& error) {
-    return FromJson(json, variant, "$", error);
+    return FromJson(json, variant, "$", 0, error);
 }

@@ -141,3 +141,16 @@ TEST(VariantJsonTest, WrongFormsAreRejectedWithThePlace) {
 }
 
 }  // namespace
+
+TEST(VariantJsonDepth, RejectsTreesNestedDeeperThanTheLimit) {
+    auto nested = [](int levels) {
+        nlohmann::json node = {{"value", 1}};
+        for (int i = 0; i < levels; ++i) node = nlohmann::json{{"children", {{"c", node}}}};
+        return node;
+    };
+    CZelVariant shallow, deep;
+    std::string error;
+    EXPECT_TRUE(JsonToVariant(nested(200), shallow, error)) << error;
+    EXPECT_FALSE(JsonToVariant(nested(2000), deep, error));
+    EXPECT_NE(error.find("nested deeper than 256 levels"), std::string::npos) << error;
+}
