@@ -2,6 +2,10 @@
 // before the host calls any export. The order is the module's registration
 // order; lobby elements join here as they are built.
 #include "action/ActionFactory.h"
+#include "lobby/ContainerRoomInfoFormat.h"
+#include "lobby/ContainerRoomListFormat.h"
+#include "lobby/ContainerScoreFormat.h"
+#include "lobby/ContainerUserProfileFormat.h"
 #include "module/ContainerAction.h"
 #include "module/ContainerApp.h"
 
@@ -18,6 +22,10 @@ struct ModuleRegistration {
         if (factory == nullptr) return;
         Register<ContainerAction>(factory);
         factory->SetAppClass(RUNTIME_CLASS(ContainerApp));
+        Register<ContainerRoomInfoFormat>(factory);
+        Register<ContainerRoomListFormat>(factory);
+        Register<ContainerScoreFormat>(factory);
+        Register<ContainerUserProfileFormat>(factory);
     }
 };
 
