@@ -1,6 +1,5 @@
 #include "tools/XmlResCipher.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -40,12 +39,29 @@ bool IsEnciphered(const std::vector<char>& file) {
            std::memcmp(file.data(), CZelFileBlowFish::signature, sizeof CZelFileBlowFish::signature) == 0;
 }
 
-// The plain size an enciphered file records: the byte count of its first
-// write, little-endian at offset 16 of the header.
-size_t RecordedPlainSize(const std::vector<char>& file) {
+// The byte count of the first write into an enciphered file, little-endian
+// at offset 16 of the header.
+size_t RecordedFirstWrite(const std::vector<char>& file) {
     const auto* p = reinterpret_cast<const unsigned char*>(file.data()) + 16;
     return static_cast<size_t>(p[0]) | static_cast<size_t>(p[1]) << 8 | static_cast<size_t>(p[2]) << 16 |
            static_cast<size_t>(p[3]) << 24;
+}
+
+// How much of a deciphered body of `bodySize` bytes is text. A file written
+// at once (as `encrypt` writes) records the whole text, which ends in the
+// body's last block. A count short of that block means the file was written
+// in pieces and records only the first: the text then runs to the last
+// non-zero byte of the zero-padded last block.
+size_t PlainSize(size_t recorded, const char* body, size_t bodySize) {
+    if (recorded >= bodySize) return bodySize;
+    if (recorded + CZelBlowFish::blockSize > bodySize) return recorded;
+    size_t size = bodySize;
+    size_t padding = 0;
+    while (size > 0 && padding + 1 < CZelBlowFish::blockSize && body[size - 1] == '\0') {
+        --size;
+        ++padding;
+    }
+    return size;
 }
 
 }  // namespace
@@ -69,10 +85,9 @@ bool XmlResCipher::Decrypt(const std::string& in, const std::string& out, std::s
         error = "cannot read " + in;
         return false;
     }
-    // The body ends in the zero padding of its last block; the header
-    // records how much of it is text.
+    // The body ends in the zero padding of its last block.
     size_t size = static_cast<size_t>(length);
-    if (IsEnciphered(file)) size = std::min(RecordedPlainSize(file), size);
+    if (IsEnciphered(file)) size = PlainSize(RecordedFirstWrite(file), buffer, size);
     bool ok = WriteWhole(out, buffer, size, error);
     FreeEncryptedBuffer(buffer);
     return ok;

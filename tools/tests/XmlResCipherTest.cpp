@@ -60,12 +60,14 @@ std::string OpenSslBlowfish(std::string body, int direction) {
 }
 
 // An enciphered file built by hand: the 40-byte header (written on
-// 2024-05-17 09:30:15, a Friday) and the zero-padded body.
-std::string EncipherIndependently(const std::string& plain) {
+// 2024-05-17 09:30:15, a Friday) and the zero-padded body. The header
+// records the byte count of the first write: all of the text unless the
+// writer wrote it in pieces.
+std::string EncipherIndependently(const std::string& plain, std::size_t firstWrite) {
     std::string file(kHeaderSize, '\0');
     std::memcpy(file.data(), kSignature, sizeof kSignature);
     PutLe32(file, 8, 1);
-    PutLe32(file, 16, static_cast<uint32_t>(plain.size()));
+    PutLe32(file, 16, static_cast<uint32_t>(firstWrite));
     const std::array<uint16_t, 8> time = {2024, 5, 5, 17, 9, 30, 15, 0};
     for (std::size_t i = 0; i < time.size(); ++i) {
         file[24 + 2 * i] = static_cast<char>(time[i] & 0xFF);
@@ -105,10 +107,21 @@ TEST_F(XmlResCipherTest, EncryptThenDecryptGivesTheInputBack) {
 TEST_F(XmlResCipherTest, DecryptReadsAFileEncipheredElsewhere) {
     // 13 bytes: the last block is padded, and the header says where the text ends.
     for (const std::string& plain : {SampleBytes(13), SampleBytes(64), SampleBytes(5000)}) {
-        WriteBytes(Path("other.xml"), EncipherIndependently(plain));
+        WriteBytes(Path("other.xml"), EncipherIndependently(plain, plain.size()));
         XmlResRun run = RunXmlResWith({"decrypt", Path("other.xml"), Path("plain.xml")});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(ReadBytes(Path("plain.xml")), plain) << plain.size() << " bytes";
+    }
+}
+
+TEST_F(XmlResCipherTest, DecryptKeepsAllOfAFileWrittenInPieces) {
+    // Written as 8 + 9 + 5000 bytes: the header knows only the first 8.
+    for (std::size_t size : {17u, 5017u}) {
+        const std::string plain = SampleBytes(size);
+        WriteBytes(Path("pieces.xml"), EncipherIndependently(plain, 8));
+        XmlResRun run = RunXmlResWith({"decrypt", Path("pieces.xml"), Path("plain.xml")});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(ReadBytes(Path("plain.xml")), plain) << size << " bytes";
     }
 }
 
