@@ -1,6 +1,6 @@
 #include "lobby/RoomSortComparer.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "action/CallElement.h"
 #include "lobby/RoomRecord.h"
@@ -58,8 +58,8 @@ int RoomSortComparer::Run(LPARAM first, LPARAM second) {
         if (firstIsLast != secondIsLast) return firstIsLast ? -1 : 1;
     }
     if (NeedsOptions(m_kind)) {
-        a.options.Parse(a.room->optionText);
-        b.options.Parse(b.room->optionText);
+        a.options.emplace().Parse(a.room->optionText);
+        b.options.emplace().Parse(b.room->optionText);
     }
     // Kind 2 is the same in both directions; kind 1 and unknown kinds
     // compare equal, which no direction changes.
@@ -70,8 +70,8 @@ int RoomSortComparer::Run(LPARAM first, LPARAM second) {
 
 int RoomSortComparer::ByKind(Side& a, Side& b) {
     switch (m_kind) {
-    case kBetAmount: return Sign(a.options.Number("AM"), b.options.Number("AM"));
-    case kLimitIndex: return Sign(a.options.Number("LEM"), b.options.Number("LEM"));
+    case kBetAmount: return Sign(a.options->Number("AM"), b.options->Number("AM"));
+    case kLimitIndex: return Sign(a.options->Number("LEM"), b.options->Number("LEM"));
     case kPriority: return ByPriority(a, b);
     case kTitle: return ByTitle(*a.room, *b.room);
     case kUserCount: return ByUserCount(*a.room, *b.room);
@@ -82,8 +82,8 @@ int RoomSortComparer::ByKind(Side& a, Side& b) {
 
 int RoomSortComparer::ByEntryMoney(Side& a, Side& b) {
     LONG affordable = CallElement("ContainerGameOptionConfig", "GetLimitIndexByHaveMoney", nullptr, nullptr);
-    return Sign(EntryMoneyKey(*a.room, a.options.Number("LEM"), affordable),
-                EntryMoneyKey(*b.room, b.options.Number("LEM"), affordable));
+    return Sign(EntryMoneyKey(*a.room, a.options->Number("LEM"), affordable),
+                EntryMoneyKey(*b.room, b.options->Number("LEM"), affordable));
 }
 
 int RoomSortComparer::ByPriority(Side& a, Side& b) {
@@ -101,8 +101,8 @@ int RoomSortComparer::ByPriority(Side& a, Side& b) {
 LONG RoomSortComparer::Priority(Side& side, CZelVariant& sortItem) {
     CZelVariant* target = RoomOptions::FindChild(m_userData, "sorttarget");
     CString keyword = target != nullptr ? CString(target->GetString()) : CString();
-    LONG index = keyword.IsEmpty() ? 0 : side.options.Number(keyword);
-    CZelVariant& options = side.options.Variant();
+    LONG index = keyword.IsEmpty() ? 0 : side.options->Number(keyword);
+    CZelVariant& options = side.options->Variant();
     options.Child("INDEX")->SetNumber(index);
     *options.Child("SORTRULE") = sortItem;
     CZelVariant out;
@@ -125,7 +125,7 @@ int RoomSortComparer::ByStartupOrder(Side& a, Side& b) {
     if (s1 <= 1 && s2 >= 2) return 1;
     if (s1 == 2 && s2 >= 3) return 1;
     if (s1 >= 3 && s2 == 2) return -1;
-    return Sign(a.options.Number("LEM"), b.options.Number("LEM"));
+    return Sign(a.options->Number("LEM"), b.options->Number("LEM"));
 }
 
 bool RoomSortComparer::NeedsOptions(LONG kind) {
@@ -134,7 +134,7 @@ bool RoomSortComparer::NeedsOptions(LONG kind) {
 
 const RoomRecord* RoomSortComparer::RoomOf(CZelVariant* collection, LPARAM key) {
     char name[24];
-    std::snprintf(name, sizeof name, "%lld", static_cast<long long>(key));
+    *std::to_chars(name, name + sizeof name - 1, static_cast<long long>(key)).ptr = '\0';
     CZelVariant* entry = RoomOptions::FindChild(collection, name);
     CZelVariant* record = RoomOptions::FindChild(entry, "RIIC");
     return record != nullptr ? reinterpret_cast<const RoomRecord*>(record->GetPtr()) : nullptr;

@@ -17,6 +17,8 @@
 // the host's sort) needs to stay within bounds.
 #pragma once
 
+#include <optional>
+
 #include "action/CZelVariant.h"
 #include "lobby/RoomOptions.h"
 
@@ -51,9 +53,11 @@ public:
     static LONGLONG EntryMoneyKey(const RoomRecord& room, LONG limitIndex, LONG affordableLimit);
 
 private:
+    // One room of a comparison; its options are parsed only for the kinds
+    // that read them.
     struct Side {
         const RoomRecord* room = nullptr;
-        RoomOptions options;
+        std::optional<RoomOptions> options;
     };
 
     explicit RoomSortComparer(CZelVariant& params);
