@@ -10,7 +10,8 @@ PACKAGES=(
     libbenchmark-dev                        # benchmarks
     nlohmann-json3-dev                      # tetrad-host's JSON form of variants
     libtinyxml-dev                          # XML resource files
-    libssl-dev                              # reference cipher in benchmarks
+    libssl-dev                              # reference cipher in tests and benchmarks
+    libfreetype-dev fonts-nanum             # text measurement of the headless window system
 )
 
 missing=()
