@@ -295,7 +295,8 @@ LONG ContainerRoomListFormat::GetSortProc(CZelVariant* in, CZelVariant* out) {
 
 void ContainerRoomListFormat::BuildSortTarget(CZelVariant& target) {
     target = CZelVariant();
-    CallElement("ContainerGameOptionConfig", "GetSortItem", &m_channelSerial, &target);
+    CZelVariant serial = m_channelSerial;  // the host may change its input
+    CallElement("ContainerGameOptionConfig", "GetSortItem", &serial, &target);
     *target.Child("GRIID_LAST") = m_lastRoom;
     CZelVariant toggles;
     CallElement("ContainerSortOptionButton", "GetSortToggleToIndex", nullptr, &toggles);

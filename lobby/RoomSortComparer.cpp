@@ -35,12 +35,12 @@ LONGLONG RoomSortComparer::EntryMoneyKey(const RoomRecord& room, LONG limitIndex
     return key;
 }
 
-RoomSortComparer::RoomSortComparer(CZelVariant& params) : m_params(params) {
-    CZelVariant* collection = RoomOptions::FindChild(&m_params, "roominfo");
+RoomSortComparer::RoomSortComparer(CZelVariant& params) {
+    CZelVariant* collection = RoomOptions::FindChild(&params, "roominfo");
     m_collection = collection != nullptr ? reinterpret_cast<CZelVariant*>(collection->GetPtr()) : nullptr;
-    m_kind = RoomOptions::NumberOf(&m_params, "kind");
-    m_toggle = RoomOptions::NumberOf(&m_params, "toggle");
-    m_userData = RoomOptions::FindChild(&m_params, "userdata");
+    m_kind = RoomOptions::NumberOf(&params, "kind");
+    m_toggle = RoomOptions::NumberOf(&params, "toggle");
+    m_userData = RoomOptions::FindChild(&params, "userdata");
     m_lastRoomId = RoomOptions::NumberOf(m_userData, "GRIID_LAST");
 }
 
@@ -90,9 +90,9 @@ int RoomSortComparer::ByPriority(Side& a, Side& b) {
     // The channel's sort item is asked only by the kind that uses it.
     CZelVariant answer, sortItem;
     CallElement("ContainerNetworkInfo", "GetCHSInfo", nullptr, &answer);
-    CZelVariant* serial = RoomOptions::FindChild(ChannelInfo(answer), "CSN");
-    CZelVariant emptySerial;
-    CallElement("ContainerGameOptionConfig", "GetSortItem", serial != nullptr ? serial : &emptySerial, &sortItem);
+    CZelVariant serial;  // a copy: the record may be the host's own
+    if (CZelVariant* channelSerial = RoomOptions::FindChild(ChannelInfo(answer), "CSN")) serial = *channelSerial;
+    CallElement("ContainerGameOptionConfig", "GetSortItem", &serial, &sortItem);
     LONG first = Priority(a, sortItem);  // the first room is asked first
     LONG second = Priority(b, sortItem);
     return Sign(first, second);

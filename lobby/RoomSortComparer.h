@@ -76,7 +76,6 @@ private:
     // The record's state, with values outside 0 to 3 counting as 3.
     static LONG StateOf(const RoomRecord& room);
 
-    CZelVariant& m_params;
     CZelVariant* m_collection = nullptr;
     CZelVariant* m_userData = nullptr;
     LONG m_kind = 0;

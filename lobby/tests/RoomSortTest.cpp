@@ -175,6 +175,9 @@ TEST_F(RoomSortTest, LastRoomGoesFirstForEveryKindAndDirection) {
             EXPECT_EQ(Compare(kind, toggle, 1, 3), 1);
         }
     }
+    // The last room against itself is no reason to go first.
+    EXPECT_EQ(Compare(1, 1, 3, 3), 0);
+    EXPECT_EQ(Compare(0, 0, 3, 3), 0);
 }
 
 TEST_F(RoomSortTest, EntryMoneyOrdersOpenLowStateAffordableAndHighLimitFirst) {
