@@ -15,7 +15,8 @@
 XmlScript::XmlScript() {
     // Without paths the script system opens nothing: a module works with the
     // resources its host has loaded into the shared instances.
-    XmlScriptSystem::GetInstance()->Initialize(nullptr, nullptr, nullptr);
+    // Null only when it could not be allocated; a later GetInstance retries.
+    if (XmlScriptSystem* script = XmlScriptSystem::GetInstance()) script->Initialize(nullptr, nullptr, nullptr);
     XmlUISystem::GetInstance();
     XmlType::GetInstance();
     XmlUIFactory::GetInstance();
