@@ -1,7 +1,9 @@
 #include "host/HostProgram.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +13,11 @@
 #include "host/HostServices.h"
 #include "host/ModuleHost.h"
 #include "host/VariantJson.h"
+#include "host/lobby/HostLobbyElements.h"
+#include "host/lobby/LobbyCommand.h"
+#include "host/lobby/LobbyCommandRunner.h"
+#include "host/lobby/LobbyFile.h"
+#include "host/lobby/LobbyModel.h"
 
 namespace {
 
@@ -19,17 +26,26 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 const char* const kUsage =
-    "usage: tetrad-host [--modules DIR] [--resources DIR] [--main FILE] COMMAND [ARGS]\n"
+    "usage: tetrad-host [--modules DIR] [--resources DIR] [--main FILE] [--lobby FILE] COMMAND [ARGS]\n"
     "\n"
     "Loads the resource set of --resources (default: the sample set built with\n"
     "this host; FILE is its enciphered main configuration, default main.xml),\n"
-    "loads every module of --modules (default: the modules built with this\n"
-    "host), calls ContainerAction/Initialize in each, then runs COMMAND:\n"
+    "the lobby description of --lobby (default: lobby.xml of the resource set;\n"
+    "the lobby commands need it, the others use it when it is there), loads\n"
+    "every module of --modules (default: the modules built with this host),\n"
+    "calls ContainerAction/Initialize in each, then runs COMMAND:\n"
     "\n"
     "  elements                              list each module with its element names\n"
     "  call ELEMENT METHOD [--module NAME] [--in JSON]\n"
     "                                        call a method by name and print\n"
     "                                        {\"result\": R, \"out\": VARIANT}\n"
+    "  rooms [--channel CSN] [--sort KIND] [--toggle 0|1]\n"
+    "                                        the room list of a channel, one row a\n"
+    "                                        line (KIND 0-6, or 9999 the start-up order)\n"
+    "  room ID                               the room information panel of a room\n"
+    "  profile USER                          a user's profile card\n"
+    "  game USER                             a user's game record card\n"
+    "  money TEXT                            the amount a money text stands for\n"
     "  help                                  show this text\n"
     "\n"
     "JSON variants: {\"type\": \"i4\", \"value\": 7, \"children\": {\"name\": {...}}}\n"
@@ -120,7 +136,32 @@ struct HostOptions {
     std::string modules = ModuleHost::DefaultModuleFolder();
     std::string resources = HostServices::DefaultResourceFolder();
     std::string mainFile = HostServices::kMainFile;
+    std::string lobby;  // empty: lobby.xml of the resource set
+    bool hasLobby = false;
 };
+
+constexpr const char* kLobbyFile = "lobby.xml";
+
+std::vector<std::string> RemainingArguments(Arguments& args) {
+    std::vector<std::string> rest;
+    while (!args.Empty()) rest.push_back(args.Take("argument"));
+    return rest;
+}
+
+// Loads the lobby the command needs: always for the lobby commands, else
+// when it was named or the resource set has one. False after a message.
+bool LoadLobby(const HostOptions& options, bool needed, LobbyModel& lobby, bool& loaded, std::ostream& err) {
+    std::string path = options.hasLobby ? options.lobby : options.resources + "/" + kLobbyFile;
+    loaded = false;
+    if (!needed && !options.hasLobby && !std::filesystem::exists(path)) return true;
+    std::string error;
+    if (!LobbyFile::Load(path, lobby, error)) {
+        err << "tetrad-host: " << error << "\n";
+        return false;
+    }
+    loaded = true;
+    return true;
+}
 
 int Run(Arguments& args, std::ostream& out, std::ostream& err) {
     HostOptions options;
@@ -132,6 +173,9 @@ int Run(Arguments& args, std::ostream& out, std::ostream& err) {
             options.resources = args.Take("DIR after --resources");
         } else if (option == "--main") {
             options.mainFile = args.Take("FILE after --main");
+        } else if (option == "--lobby") {
+            options.lobby = args.Take("FILE after --lobby");
+            options.hasLobby = true;
         } else if (option == "--help") {
             out << kUsage;
             return kExitOk;
@@ -144,9 +188,14 @@ int Run(Arguments& args, std::ostream& out, std::ostream& err) {
         out << kUsage;
         return kExitOk;
     }
-    if (command != "elements" && command != "call") throw UsageError{"unknown command: " + command};
+    bool lobbyCommand = LobbyCommand::IsLobbyCommand(command);
+    if (command != "elements" && command != "call" && !lobbyCommand) throw UsageError{"unknown command: " + command};
     CallCommand call;
     if (command == "call") call = ParseCall(args);
+    LobbyCommand lobbyRequest;
+    std::string error;
+    if (lobbyCommand && !LobbyCommand::Parse(command, RemainingArguments(args), lobbyRequest, error))
+        throw UsageError{error};
     if (!args.Empty()) throw UsageError{"unexpected argument: " + args.Peek()};
 
     // Services before the module host: modules forget the host's instances
@@ -157,14 +206,22 @@ int Run(Arguments& args, std::ostream& out, std::ostream& err) {
             << " did not load in full; `xmlres check` shows where it stops\n";
         return kExitFailure;
     }
+    // The lobby's host elements join the host's before their names are
+    // entered; the lobby outlives the modules that are handed its records.
+    RegisterHostLobbyElements(*ActionFactory::GetInstance());
+    LobbyModel lobby;
+    bool lobbyLoaded = false;
+    if (!LoadLobby(options, lobbyCommand, lobby, lobbyLoaded, err)) return kExitFailure;
+    std::optional<LobbyModel::Scope> activeLobby;
+    if (lobbyLoaded) activeLobby.emplace(lobby);
     ModuleHost host;
     host.EnterHostElements();
-    std::string error;
     if (!host.LoadModuleFolder(options.modules, error)) {
         err << "tetrad-host: " << error << "\n";
         return kExitFailure;
     }
     host.InitializeModules();
+    if (lobbyCommand) return LobbyCommandRunner(lobby, out, err).Run(lobbyRequest);
     return command == "elements" ? RunElements(host, out) : RunCall(call, out);
 }
 

@@ -1,0 +1,126 @@
+// The host's lobby: channels, users, rooms and the signed-in user's state,
+// as a lobby description file (LobbyFile) describes them. The records keep
+// their addresses for the model's life: host elements hand them to modules.
+//
+// Host elements find the model through Active(): the one a LobbyModel::Scope
+// has made active, or null (every host lobby element then answers as a host
+// without a lobby would: E_FAIL, no address, no).
+#pragma once
+
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "action/CZelVariant.h"
+#include "host/lobby/LobbyChannel.h"
+#include "host/lobby/LobbyImageList.h"
+#include "host/lobby/LobbyUser.h"
+#include "host/lobby/RoomFilterSettings.h"
+#include "lobby/RoomRecord.h"
+
+class LobbyModel {
+public:
+    // Makes a model the active one for its lifetime.
+    class Scope {
+    public:
+        explicit Scope(LobbyModel& model);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        LobbyModel* m_previous;
+    };
+
+    // Items the item element answers for.
+    static constexpr const char* kItemNames[] = {"Saffron", "Juniper", "Verbena", "Sprig", "Amaranth", "PremiumHost"};
+
+    LobbyModel() = default;
+    LobbyModel(const LobbyModel&) = delete;
+    LobbyModel& operator=(const LobbyModel&) = delete;
+
+    static LobbyModel* Active();
+
+    // ---- building (the lobby file loader) ----
+    LobbyChannel& AddChannel() { return m_channels.emplace_back(); }
+    LobbyUser& AddUser() { return m_users.emplace_back(); }
+    RoomRecord& AddRoom() { return m_rooms.emplace_back(); }
+    LobbyImageList& AddImageList() { return m_imageLists.emplace_back(); }
+    void SetMe(LobbyUser* me) { m_me = me; }
+    void AddFriend(LobbyUser& user) { m_friends.push_back(&user); }
+    void AddItem(const char* item) { m_items.insert(item); }
+    void SetLastRoomId(LONG roomId) { m_lastRoomId = roomId; }
+    void SetForbidden(BOOL forbidden) { m_forbidden = forbidden; }
+    void SetSequenceState(LONG state) { m_sequenceState = state; }
+    RoomFilterSettings& Filter() { return m_filter; }
+    // Builds the host's record variants once everything is in place; the
+    // current channel is `channelSerial` (false when there is no such
+    // channel or no signed-in user).
+    bool Finish(LONG channelSerial);
+
+    // ---- lookups ----
+    LobbyChannel* FindChannel(LONG serial);
+    LobbyChannel* CurrentChannel() { return m_current; }
+    // Makes a channel the current one and rebuilds its room collection.
+    bool SelectChannel(LONG serial);
+    RoomRecord* FindRoom(LONG roomId);
+    // The model's own record at that address, or null: addresses that come
+    // back from callers are looked up, never read through unchecked.
+    RoomRecord* RoomAt(ULONG_PTR address);
+    LobbyUser* UserWithBaseAt(ULONG_PTR address);
+    LobbyUser* UserWithDetailAt(ULONG_PTR address);
+    // By user ID, ignoring case.
+    LobbyUser* FindUser(const char* userId);
+    LobbyUser* Me() { return m_me; }
+    const LobbyImageList* FindImageList(const char* name) const;
+    bool IsFriend(const char* userId) const;
+    bool HasItem(const char* item) const { return m_items.count(item) != 0; }
+    LONG LastRoomId() const { return m_lastRoomId; }
+    RoomRecord* LastRoom();
+    BOOL Forbidden() const { return m_forbidden; }
+    LONG SequenceState() const { return m_sequenceState; }
+    const RoomFilterSettings& Filter() const { return m_filter; }
+
+    // The rooms of the current channel in file order.
+    std::vector<RoomRecord*> ChannelRooms();
+    const std::deque<LobbyChannel>& Channels() const { return m_channels; }
+    const std::deque<LobbyUser>& Users() const { return m_users; }
+    const std::deque<RoomRecord>& Rooms() const { return m_rooms; }
+
+    // ---- the host's record variants ----
+    // The current channel's record ("CSN", "SSN", "NAME"); null without one.
+    CZelVariant* ChannelInfo() { return m_current != nullptr ? &m_current->info : nullptr; }
+    // "GRIID_LAST" and what the make-room dialog has sent.
+    CZelVariant& GameServerInfo() { return m_gameServerInfo; }
+    // "UBI", "UDI", "USN", "UID", "OpenLevel" of the signed-in user.
+    CZelVariant* MyInfo() { return m_me != nullptr ? &m_myInfo : nullptr; }
+    // The current channel's rooms keyed by room id, each with "RIIC".
+    CZelVariant& RoomCollection() { return m_roomCollection; }
+    // The friend entry of a user ("UID", "FRIEND", "UBI", "UDI"); null
+    // when the user is not a friend.
+    CZelVariant* FriendEntry(const char* userId);
+
+private:
+    void BuildMyInfo();
+    void BuildFriendEntries();
+    void BuildRoomCollection();
+
+    std::deque<LobbyChannel> m_channels;
+    std::deque<LobbyUser> m_users;
+    std::deque<RoomRecord> m_rooms;
+    std::deque<LobbyImageList> m_imageLists;
+    std::vector<LobbyUser*> m_friends;
+    std::set<std::string> m_items;
+    LobbyUser* m_me = nullptr;
+    LobbyChannel* m_current = nullptr;
+    LONG m_lastRoomId = 0;
+    BOOL m_forbidden = FALSE;
+    LONG m_sequenceState = 0;
+    RoomFilterSettings m_filter;
+
+    CZelVariant m_myInfo;
+    CZelVariant m_gameServerInfo;
+    CZelVariant m_roomCollection;
+    std::deque<CZelVariant> m_friendEntries;  // parallel to m_friends
+};
