@@ -1,8 +1,31 @@
 #include "xmlui/XmlTextGuard.h"
 
+#include <cctype>
 #include <cstring>
+#include <strings.h>
+#include <tinyxml.h>
 
 namespace {
+
+constexpr size_t kNone = static_cast<size_t>(-1);
+
+// The parser's character classes: white space as isspace, and any byte from
+// 127 up taken for a letter.
+bool IsSpace(unsigned char c) { return std::isspace(c) != 0 || c == '\n' || c == '\r'; }
+bool IsNameStart(unsigned char c) { return c >= 127 || std::isalpha(c) != 0 || c == '_'; }
+bool IsNameChar(unsigned char c) {
+    return IsNameStart(c) || std::isdigit(c) != 0 || c == '-' || c == '.' || c == ':';
+}
+
+bool StartsWith(const char* text, size_t p, size_t end, const char* prefix) {
+    size_t n = std::strlen(prefix);
+    return end - p >= n && std::memcmp(text + p, prefix, n) == 0;
+}
+
+bool StartsWithNoCase(const char* text, size_t p, size_t end, const char* prefix) {
+    size_t n = std::strlen(prefix);
+    return end - p >= n && strncasecmp(text + p, prefix, n) == 0;
+}
 
 // Position just past `terminator` at or after p, or end when absent.
 size_t SkipPast(const char* text, size_t p, size_t end, const char* terminator) {
@@ -12,54 +35,185 @@ size_t SkipPast(const char* text, size_t p, size_t end, const char* terminator) 
     return end;
 }
 
-// Position just past the '>' closing a tag, honouring quoted values; sets
-// selfClosing when the tag ends in "/>".
-size_t SkipTag(const char* text, size_t p, size_t end, bool& selfClosing) {
+// Reads resource markup as the parser does and measures how deep elements
+// nest. Where the parser would stop with an error the scan may read on: it
+// only ever sees more nesting than the parser, never less.
+class MarkupScanner {
+public:
+    MarkupScanner(const char* text, size_t length) : m_text(text), m_end(length) {}
+
+    bool Scan(int limit, std::string& reason);
+
+private:
+    enum class Encoding { Unknown, Utf8, Legacy };
+
+    bool ScanMarkup(std::string& reason);
+    void ScanElementTag();
+    bool ScanDeclaration(std::string& reason);
+    bool ScanDeclarationAttribute(size_t& p, std::string& encoding, std::string& reason) const;
+    void DecideEncoding(const std::string& encoding);
+    bool CheckUtf8Sequences(std::string& reason) const;
+    size_t SkipSpaces(size_t p) const;
+    bool Refuse(size_t at, const char* what, std::string& reason) const;
+
+    const char* m_text;
+    size_t m_end;
+    size_t m_pos = 0;
+    int m_depth = 0;
+    Encoding m_encoding = Encoding::Unknown;
+    size_t m_utf8From = kNone;  // where the parser starts reading UTF-8
+};
+
+bool MarkupScanner::Scan(int limit, std::string& reason) {
+    if (StartsWith(m_text, 0, m_end, "\xEF\xBB\xBF")) {
+        m_encoding = Encoding::Utf8;
+        m_utf8From = 0;
+    }
+    while (m_pos < m_end) {
+        if (m_text[m_pos] != '<') {
+            ++m_pos;
+            continue;
+        }
+        if (!ScanMarkup(reason)) return false;
+        if (m_depth > limit) {
+            reason = "elements nest deeper than " + std::to_string(limit) + " levels";
+            return false;
+        }
+    }
+    return CheckUtf8Sequences(reason);
+}
+
+// One construct starting at the '<' at m_pos, told apart in the parser's
+// order; anything the parser does not know runs to the first '>'.
+bool MarkupScanner::ScanMarkup(std::string& reason) {
+    size_t p = m_pos;
+    if (StartsWith(m_text, p, m_end, "<!--")) {
+        m_pos = SkipPast(m_text, p + 4, m_end, "-->");
+    } else if (StartsWith(m_text, p, m_end, "<![CDATA[")) {
+        m_pos = SkipPast(m_text, p + 9, m_end, "]]>");
+    } else if (StartsWithNoCase(m_text, p, m_end, "<?xml")) {
+        return ScanDeclaration(reason);
+    } else if (p + 1 < m_end && m_text[p + 1] == '/') {
+        if (m_depth > 0) --m_depth;
+        m_pos = SkipPast(m_text, p + 2, m_end, ">");
+    } else if (p + 1 < m_end && IsNameStart(static_cast<unsigned char>(m_text[p + 1]))) {
+        ScanElementTag();
+    } else {
+        m_pos = SkipPast(m_text, p + 1, m_end, ">");
+    }
+    return true;
+}
+
+// A start tag: quoted values may hold '>'; "/>" closes the element at once.
+void MarkupScanner::ScanElementTag() {
     char quote = 0;
-    for (size_t i = p; i < end; ++i) {
-        char c = text[i];
+    for (size_t i = m_pos + 1; i < m_end; ++i) {
+        char c = m_text[i];
         if (quote != 0) {
             if (c == quote) quote = 0;
         } else if (c == '"' || c == '\'') {
             quote = c;
         } else if (c == '>') {
-            selfClosing = i > p && text[i - 1] == '/';
-            return i + 1;
+            if (m_text[i - 1] != '/') ++m_depth;
+            m_pos = i + 1;
+            return;
         }
     }
-    selfClosing = false;
-    return end;
+    ++m_depth;  // an unterminated tag: the parser fails inside it
+    m_pos = m_end;
+}
+
+// "<?xml" followed by name="value" pairs and "?>". The parser skips over
+// attributes it does not know word by word but reads the quoted values of
+// those it knows, so a value holding white space, '<', '>' or '&' could end
+// the declaration elsewhere for the parser than for the scan: refused.
+bool MarkupScanner::ScanDeclaration(std::string& reason) {
+    size_t p = m_pos + 5;
+    std::string encoding;
+    for (;;) {
+        p = SkipSpaces(p);
+        if (p >= m_end) break;
+        if (m_text[p] == '>') {
+            ++p;
+            break;
+        }
+        if (StartsWith(m_text, p, m_end, "?>")) {
+            p += 2;
+            break;
+        }
+        if (!ScanDeclarationAttribute(p, encoding, reason)) return false;
+    }
+    m_pos = p < m_end ? p : m_end;
+    if (m_depth == 0 && m_encoding == Encoding::Unknown) DecideEncoding(encoding);
+    return true;
+}
+
+bool MarkupScanner::ScanDeclarationAttribute(size_t& p, std::string& encoding, std::string& reason) const {
+    size_t name = p;
+    if (!IsNameStart(static_cast<unsigned char>(m_text[p])))
+        return Refuse(p, "the XML declaration holds something other than name=\"value\" pairs", reason);
+    while (p < m_end && IsNameChar(static_cast<unsigned char>(m_text[p]))) ++p;
+    size_t nameLength = p - name;
+    p = SkipSpaces(p);
+    if (p >= m_end || m_text[p] != '=') return Refuse(p, "the XML declaration lacks '=' after a name", reason);
+    p = SkipSpaces(p + 1);
+    if (p >= m_end || (m_text[p] != '"' && m_text[p] != '\''))
+        return Refuse(p, "the XML declaration holds an unquoted value", reason);
+    char quote = m_text[p++];
+    size_t value = p;
+    for (; p < m_end && m_text[p] != quote; ++p) {
+        unsigned char c = static_cast<unsigned char>(m_text[p]);
+        if (IsSpace(c) || c == '<' || c == '>' || c == '&')
+            return Refuse(p, "the XML declaration holds a value with white space, '<', '>' or '&'", reason);
+    }
+    if (nameLength >= 8 && strncasecmp(m_text + name, "encoding", 8) == 0) encoding.assign(m_text + value, p - value);
+    if (p < m_end) ++p;  // past the closing quote
+    return true;
+}
+
+// The parser settles the encoding at the first top-level declaration: no
+// encoding or UTF-8 means UTF-8 from there on, anything else 8-bit text.
+void MarkupScanner::DecideEncoding(const std::string& encoding) {
+    const char* e = encoding.c_str();
+    bool utf8 = encoding.empty() || strncasecmp(e, "utf-8", 5) == 0 || strncasecmp(e, "utf8", 4) == 0;
+    m_encoding = utf8 ? Encoding::Utf8 : Encoding::Legacy;
+    if (utf8) m_utf8From = m_pos;
+}
+
+// Reading UTF-8 the parser steps over a lead byte's whole sequence, whatever
+// the bytes it covers: a '<' or a quote among them would vanish from its
+// view. Every byte is taken as a possible lead, so valid UTF-8 always passes.
+bool MarkupScanner::CheckUtf8Sequences(std::string& reason) const {
+    if (m_utf8From == kNone) return true;
+    for (size_t i = m_utf8From; i < m_end; ++i) {
+        int length = TiXmlBase::utf8ByteTable[static_cast<unsigned char>(m_text[i])];
+        for (int k = 1; k < length && i + k < m_end; ++k) {
+            char c = m_text[i + k];
+            if (c == '<' || c == '"' || c == '\'')
+                return Refuse(i, "a multi-byte UTF-8 character runs into markup", reason);
+        }
+    }
+    return true;
+}
+
+size_t MarkupScanner::SkipSpaces(size_t p) const {
+    while (p < m_end && IsSpace(static_cast<unsigned char>(m_text[p]))) ++p;
+    return p;
+}
+
+bool MarkupScanner::Refuse(size_t at, const char* what, std::string& reason) const {
+    reason = std::string(what) + " (at byte " + std::to_string(at) + ")";
+    return false;
 }
 
 }  // namespace
 
-int XmlTextGuard::MaxNestingDepth(const char* text, size_t length, int limit) {
-    int depth = 0, deepest = 0;
-    size_t p = 0;
-    while (p < length && deepest <= limit) {
-        if (text[p] != '<') {
-            ++p;
-            continue;
-        }
-        if (length - p >= 4 && std::memcmp(text + p, "<!--", 4) == 0) {
-            p = SkipPast(text, p + 4, length, "-->");
-        } else if (length - p >= 9 && std::memcmp(text + p, "<![CDATA[", 9) == 0) {
-            p = SkipPast(text, p + 9, length, "]]>");
-        } else if (p + 1 < length && (text[p + 1] == '?' || text[p + 1] == '!')) {
-            p = SkipPast(text, p + 2, length, ">");
-        } else if (p + 1 < length && text[p + 1] == '/') {
-            if (depth > 0) --depth;
-            p = SkipPast(text, p + 2, length, ">");
-        } else {
-            bool selfClosing = false;
-            p = SkipTag(text, p + 1, length, selfClosing);
-            if (!selfClosing && ++depth > deepest) deepest = depth;
-        }
-    }
-    return deepest;
-}
-
 bool XmlTextGuard::Check(const char* text, size_t length, std::string& reason) {
+    if (text == nullptr) {
+        if (length == 0) return true;
+        reason = "no text";
+        return false;
+    }
     const void* zero = std::memchr(text, 0, length);
     size_t textLength = zero ? static_cast<size_t>(static_cast<const char*>(zero) - text) : length;
     for (size_t i = textLength; i < length; ++i) {
@@ -68,11 +222,7 @@ bool XmlTextGuard::Check(const char* text, size_t length, std::string& reason) {
             return false;
         }
     }
-    if (MaxNestingDepth(text, textLength, kMaxDepth) > kMaxDepth) {
-        reason = "elements nest deeper than " + std::to_string(kMaxDepth) + " levels";
-        return false;
-    }
-    return true;
+    return MarkupScanner(text, textLength).Scan(kMaxDepth, reason);
 }
 
 std::vector<char> XmlTextGuard::PaddedCopy(const char* text, size_t length) {

@@ -3,6 +3,14 @@
 // level and may read a few bytes beyond a character that the text cuts off,
 // so text is parsed only from a buffer that ends in zero bytes and only when
 // its nesting stays within a limit.
+//
+// The nesting is measured by a scan that reads the markup the way the parser
+// does (which '<' opens an element, where quoted values and declarations
+// end), so that no construct can hide elements from the scan that the parser
+// would then descend into. Text where the two could disagree is refused: a
+// declaration that is not plain name="value" pairs, and, in a document the
+// parser reads as UTF-8, a multi-byte lead byte whose sequence would swallow
+// a '<' or a quote.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +28,4 @@ public:
     static bool Check(const char* text, size_t length, std::string& reason);
     // A copy of the text followed by kPadding zero bytes.
     static std::vector<char> PaddedCopy(const char* text, size_t length);
-
-private:
-    static int MaxNestingDepth(const char* text, size_t length, int limit);
 };
