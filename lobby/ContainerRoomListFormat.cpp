@@ -5,6 +5,7 @@
 
 #include "action/CallElement.h"
 #include "lobby/RoomRecord.h"
+#include "lobby/RoomSortCache.h"
 #include "lobby/RoomSortComparer.h"
 #include "xmlui/XmlType.h"
 
@@ -288,6 +289,7 @@ LONG ContainerRoomListFormat::GetSortProc(CZelVariant* in, CZelVariant* out) {
         m_sortCondition = *in;
         m_conditionBuilt = TRUE;
     }
+    RoomSortCache::Reset();  // the host asks for the procedure to start a sort
     RoomSortComparer::Procedure procedure = &RoomSortComparer::Compare;
     if (out != nullptr) out->SetPtr(reinterpret_cast<ULONG_PTR>(procedure));
     return 0;

@@ -4,6 +4,7 @@
 
 #include "action/CallElement.h"
 #include "lobby/RoomRecord.h"
+#include "lobby/RoomSortCache.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ LONGLONG RoomSortComparer::EntryMoneyKey(const RoomRecord& room, LONG limitIndex
     return key;
 }
 
-RoomSortComparer::RoomSortComparer(CZelVariant& params) {
+RoomSortComparer::RoomSortComparer(CZelVariant& params) : m_params(&params) {
     CZelVariant* collection = RoomOptions::FindChild(&params, "roominfo");
     m_collection = collection != nullptr ? reinterpret_cast<CZelVariant*>(collection->GetPtr()) : nullptr;
     m_kind = RoomOptions::NumberOf(&params, "kind");
@@ -58,8 +59,9 @@ int RoomSortComparer::Run(LPARAM first, LPARAM second) {
         if (firstIsLast != secondIsLast) return firstIsLast ? -1 : 1;
     }
     if (NeedsOptions(m_kind)) {
-        a.options.emplace().Parse(a.room->optionText);
-        b.options.emplace().Parse(b.room->optionText);
+        RoomSortCache& cache = RoomSortCache::For(m_params);
+        a.options = &cache.Options(a.room->optionText);
+        b.options = &cache.Options(b.room->optionText);
     }
     // Kind 2 is the same in both directions; kind 1 and unknown kinds
     // compare equal, which no direction changes.
@@ -87,26 +89,35 @@ int RoomSortComparer::ByEntryMoney(Side& a, Side& b) {
 }
 
 int RoomSortComparer::ByPriority(Side& a, Side& b) {
-    // The channel's sort item is asked only by the kind that uses it.
+    LONG first = 0, second = 0;
+    RoomSortCache& cache = RoomSortCache::For(m_params);
+    bool known = cache.FindPriority(a.room->optionText, first) && cache.FindPriority(b.room->optionText, second);
+    if (known) return Sign(first, second);
+    // The channel's sort item is asked only when a priority is missing.
     CZelVariant answer, sortItem;
     CallElement("ContainerNetworkInfo", "GetCHSInfo", nullptr, &answer);
     CZelVariant serial;  // a copy: the record may be the host's own
     if (CZelVariant* channelSerial = RoomOptions::FindChild(ChannelInfo(answer), "CSN")) serial = *channelSerial;
     CallElement("ContainerGameOptionConfig", "GetSortItem", &serial, &sortItem);
-    LONG first = Priority(a, sortItem);  // the first room is asked first
-    LONG second = Priority(b, sortItem);
+    first = Priority(a, sortItem);  // the first room is asked first
+    second = Priority(b, sortItem);
     return Sign(first, second);
 }
 
 LONG RoomSortComparer::Priority(Side& side, CZelVariant& sortItem) {
+    RoomSortCache& cache = RoomSortCache::For(m_params);
+    LONG priority = 0;
+    if (cache.FindPriority(side.room->optionText, priority)) return priority;
     CZelVariant* target = RoomOptions::FindChild(m_userData, "sorttarget");
     CString keyword = target != nullptr ? CString(target->GetString()) : CString();
     LONG index = keyword.IsEmpty() ? 0 : side.options->Number(keyword);
-    CZelVariant& options = side.options->Variant();
+    CZelVariant options = side.options->Variant();  // the cached parse stays as the host gave it
     options.Child("INDEX")->SetNumber(index);
     *options.Child("SORTRULE") = sortItem;
     CZelVariant out;
-    return CallElement("ContainerGameOptionConfig", "Index2Priority", &options, &out);
+    priority = CallElement("ContainerGameOptionConfig", "Index2Priority", &options, &out);
+    cache.StorePriority(side.room->optionText, priority);
+    return priority;
 }
 
 int RoomSortComparer::ByTitle(const RoomRecord& a, const RoomRecord& b) {

@@ -8,16 +8,15 @@
 //
 // Answers negative when the first room goes before the second. The last
 // room goes first whatever the kind and direction; then the kind decides,
-// reversed when "toggle" is 0 (except kind 2). Nothing is kept between
-// calls; neither the parameters nor the collection are modified.
+// reversed when "toggle" is 0 (except kind 2). Within one sort the parsed
+// options and priorities of each option text are kept (RoomSortCache);
+// neither the parameters nor the collection are modified.
 //
 // Kind 5 (title) is not a consistent order on its own: two titles that
 // differ only in letter case each compare as greater than the other. The
 // procedure is deterministic, which is all a merge sort (std::stable_sort,
 // the host's sort) needs to stay within bounds.
 #pragma once
-
-#include <optional>
 
 #include "action/CZelVariant.h"
 #include "lobby/RoomOptions.h"
@@ -57,7 +56,7 @@ private:
     // that read them.
     struct Side {
         const RoomRecord* room = nullptr;
-        std::optional<RoomOptions> options;
+        RoomOptions* options = nullptr;
     };
 
     explicit RoomSortComparer(CZelVariant& params);
@@ -76,6 +75,7 @@ private:
     // The record's state, with values outside 0 to 3 counting as 3.
     static LONG StateOf(const RoomRecord& room);
 
+    const CZelVariant* m_params;
     CZelVariant* m_collection = nullptr;
     CZelVariant* m_userData = nullptr;
     LONG m_kind = 0;

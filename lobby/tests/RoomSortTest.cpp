@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lobby/RoomSortCache.h"
 #include "lobby/RoomSortComparer.h"
 #include "lobby/tests/RoomListTestHost.h"
 
@@ -67,7 +68,10 @@ protected:
         for (LPARAM key : keys) ids.push_back(static_cast<LONG>(key - 100));
         return ids;
     }
+    // One comparison, as a sort of its own: what an earlier sort learnt of
+    // the options is forgotten, as when the host asks for the procedure.
     int Compare(LONG kind, LONG toggle, LONG firstId, LONG secondId) {
+        RoomSortCache::Reset();
         CZelVariant params = Params(kind, toggle);
         return RoomSortComparer::Compare(100 + firstId, 100 + secondId, reinterpret_cast<LPARAM>(&params));
     }
@@ -362,6 +366,16 @@ TEST_F(RoomSortTest, LastOptionFromRegistryIsTheSecondDigit) {
     number.SetNumber(38);
     EXPECT_EQ(Call("GetLastOptionFromReg", &number), 8);
     EXPECT_EQ(Call("GetLastOptionFromReg"), 0);
+}
+
+TEST_F(RoomSortTest, OneSortParsesEachOptionTextOnce) {
+    for (LONG id = 1; id <= 6; ++id) AddRoom(Room(id, 0, "t", 0, 4, id % 2 ? "GM=1|AM=4|LEM=2|" : "GM=0|AM=8|LEM=1|"));
+    Host().calls.clear();
+    Order(0, 1);
+    EXPECT_EQ(Host().CountOf("ParseGameOption"), 2);  // two distinct texts
+    Host().calls.clear();
+    Order(0, 1);  // a new sort asks again
+    EXPECT_EQ(Host().CountOf("ParseGameOption"), 2);
 }
 
 }  // namespace
