@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sys/stat.h>
 #include <tinyxml.h>
 
 #include "xmlui/ReadEncryptedFile.h"
@@ -51,12 +52,45 @@ LONG XmlScriptSystem::Load(const char* fileName, LONG useSpecificPath, LONG encr
     if (fileName == nullptr) return 0;
     std::string path = ResolvePath(fileName, useSpecificPath).str();
     FileScope scope(m_files, path);
+    FileIdentity identity{};
+    if (!OpenCheck(path, identity)) return 0;
+    m_openFiles.push_back(identity);
     std::vector<char> text;
-    if (!ReadFile(path, encrypted, text)) {
+    LONG result = 0;
+    if (ReadFile(path, encrypted, text)) {
+        result = ParseAndLoad(text.data(), text.size());
+    } else {
         ReportFailure(0, "", "the file cannot be read");
-        return 0;
     }
-    return ParseAndLoad(text.data(), text.size());
+    m_openFiles.pop_back();
+    return result;
+}
+
+// Devices and pipes could be read forever or block, and an include cycle
+// would recurse until the stack runs out: only regular files not already
+// being loaded are opened.
+bool XmlScriptSystem::OpenCheck(const std::string& path, FileIdentity& identity) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) {
+        ReportFailure(0, "", "the file cannot be read");
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ReportFailure(0, "", "not a regular file");
+        return false;
+    }
+    identity = FileIdentity{info.st_dev, info.st_ino};
+    for (const FileIdentity& open : m_openFiles) {
+        if (open.device == identity.device && open.inode == identity.inode) {
+            ReportFailure(0, "", "the file includes itself");
+            return false;
+        }
+    }
+    if (m_openFiles.size() >= kMaxIncludeDepth) {
+        ReportFailure(0, "", "includes nest deeper than " + std::to_string(kMaxIncludeDepth) + " files");
+        return false;
+    }
+    return true;
 }
 
 LONG XmlScriptSystem::LoadText(const char* path, const char* text, size_t length) {

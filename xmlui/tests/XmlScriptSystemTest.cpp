@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "xmlui/tests/ResourceFixture.h"
 #include "xmlui/XmlConfigSystem.h"
 #include "xmlui/XmlImageSystem.h"
@@ -153,6 +155,45 @@ TEST_F(ScriptSystem, LoadingAFileAgainReplacesItsEntries) {
     EXPECT_EQ(XmlStringTSystem::GetInstance()->GetCount(), 1);
 }
 
+TEST_F(ScriptSystem, IncludeCyclesFailInsteadOfRecursing) {
+    WritePlain("self.xml", "<CONFIG_INFO><CONFIG name=\"self\" value=\"1\"/><FILE file=\"self.xml\"/></CONFIG_INFO>");
+    WritePlain("back.xml", "<CONFIG_INFO><FILE file=\"main.xml\" specificpath=\"true\" encrypt=\"true\"/></CONFIG_INFO>");
+    EXPECT_EQ(OpenSet("<CONFIG_INFO><FILE file=\"back.xml\"/></CONFIG_INFO>"), 0);
+    EXPECT_EQ(Script()->Load("self.xml", 0, 0), 0);
+    EXPECT_EQ(XmlConfigSystem::GetInstance()->GetConfigInfo("self.value"), "1");
+    // Loading a file again after its load has ended is no cycle.
+    WritePlain("once.xml", "<CONFIG_INFO><CONFIG name=\"once\" value=\"1\"/></CONFIG_INFO>");
+    EXPECT_EQ(Script()->Load("once.xml", 0, 0), 1);
+    EXPECT_EQ(Script()->Load("once.xml", 0, 0), 1);
+}
+
+TEST_F(ScriptSystem, IncludesNestUpToTheLimit) {
+    auto writeChain = [this](size_t length) {
+        for (size_t i = 1; i <= length; ++i) {
+            std::string next = i < length ? "<FILE file=\"c" + std::to_string(i + 1) + ".xml\"/>" : "";
+            WritePlain("c" + std::to_string(i) + ".xml",
+                       "<CONFIG_INFO><CONFIG name=\"c" + std::to_string(i) + "\" value=\"1\"/>" + next + "</CONFIG_INFO>");
+        }
+    };
+    ASSERT_EQ(OpenSet("<CONFIG_INFO/>"), 1);
+    writeChain(XmlScriptSystem::kMaxIncludeDepth);
+    EXPECT_EQ(Script()->Load("c1.xml", 0, 0), 1);
+    writeChain(XmlScriptSystem::kMaxIncludeDepth + 1);
+    EXPECT_EQ(Script()->Load("c1.xml", 0, 0), 0);
+}
+
+// A device or a pipe named as a resource file would be read forever or
+// block: only regular files are read.
+TEST_F(ScriptSystem, OnlyRegularFilesAreRead) {
+    std::string fifo = RootPath() + "pipe.xml";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), fifo, RootPath()}) {
+        EXPECT_EQ(Script()->Load(path.c_str(), 0, 0), 0) << path;
+        EXPECT_EQ(Script()->Load(path.c_str(), 0, 1), 0) << path;
+    }
+    EXPECT_EQ(OpenSet("<CONFIG_INFO><FILE file=\"pipe.xml\"/></CONFIG_INFO>"), 0);
+}
+
 // What a tool learns when a load stops: which file, line and element, and why.
 class Diagnostics : public ResourceFixture {
 protected:
@@ -210,6 +251,18 @@ TEST_F(Diagnostics, AFailingIncludeIsReportedInsideAndAtTheFileElement) {
     EXPECT_EQ(failures[1].line, 3);
     EXPECT_EQ(failures[1].element, "FILE");
     EXPECT_NE(failures[1].reason.find("included"), std::string::npos) << failures[1].reason;
+}
+
+TEST_F(Diagnostics, AnIncludeCycleIsNamed) {
+    WritePlain("self.xml", "<CONFIG_INFO>\n<FILE file=\"self.xml\"/>\n</CONFIG_INFO>");
+    ASSERT_EQ(OpenSet("<CONFIG_INFO/>"), 1);
+    EXPECT_EQ(Script()->Load("self.xml", 0, 0), 0);
+    const std::vector<XmlLoadDiagnostics::Failure>& failures = m_diagnostics.Failures();
+    ASSERT_EQ(failures.size(), 2u);  // the refused second open, then the FILE element that asked for it
+    EXPECT_EQ(failures[0].file, RootPath() + "self.xml");
+    EXPECT_NE(failures[0].reason.find("includes itself"), std::string::npos) << failures[0].reason;
+    EXPECT_EQ(failures[1].element, "FILE");
+    EXPECT_EQ(failures[1].line, 2);
 }
 
 TEST_F(Diagnostics, WholeFileFailuresNameTheFileAndWhy) {
