@@ -5,18 +5,7 @@
 #include "controls/CZelScreenSystem.h"
 #include "controls/CZelSoundSystem.h"
 #include "net/FileCacheSystem.h"
-#include "xmlui/XmlConfigSystem.h"
-#include "xmlui/XmlIDGenerator.h"
-#include "xmlui/XmlImageSystem.h"
-#include "xmlui/XmlLoaderFactory.h"
-#include "xmlui/XmlMenuSystem.h"
 #include "xmlui/XmlScript.h"
-#include "xmlui/XmlScriptSystem.h"
-#include "xmlui/XmlSoundSystem.h"
-#include "xmlui/XmlStringTSystem.h"
-#include "xmlui/XmlType.h"
-#include "xmlui/XmlUIFactory.h"
-#include "xmlui/XmlUISystem.h"
 
 IMPLEMENT_DYNCREATE(ContainerApp, ActionApp)
 
@@ -27,19 +16,9 @@ ContainerApp::ContainerApp() {
     FileCacheSystem::GetInstance();
     if (CZelSoundSystem* sound = CZelSoundSystem::GetInstance()) sound->Initialize(nullptr);
     CZelCustomControl::GetInstance();
-    // Creating the owner of the framework instances starts the framework.
+    // Creating the owner of the framework instances starts the framework:
+    // it takes every framework single instance this module does not have.
     XmlScript::GetInstance();
-    XmlScriptSystem::GetInstance();
-    XmlUISystem::GetInstance();
-    XmlType::GetInstance();
-    XmlUIFactory::GetInstance();
-    XmlLoaderFactory::GetInstance();
-    XmlConfigSystem::GetInstance();
-    XmlImageSystem::GetInstance();
-    XmlSoundSystem::GetInstance();
-    XmlStringTSystem::GetInstance();
-    XmlMenuSystem::GetInstance();
-    XmlIDGenerator::GetInstance();
 }
 
 ContainerApp::~ContainerApp() {
