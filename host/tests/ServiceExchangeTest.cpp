@@ -28,7 +28,6 @@
 #include "host/HostServices.h"
 #include "host/ModuleHost.h"
 #include "module/tests/ExchangedServices.h"
-#include "platform/LibraryLoader.h"
 
 namespace {
 
