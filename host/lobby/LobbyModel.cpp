@@ -16,11 +16,14 @@ LobbyModel::Scope::~Scope() { g_active = m_previous; }
 
 LobbyModel* LobbyModel::Active() { return g_active; }
 
+void LobbyModel::SetLastRoomId(LONG roomId) {
+    m_lastRoomId = roomId;
+    m_gameServerInfo.Child("GRIID_LAST")->SetNumber(roomId);
+}
+
 bool LobbyModel::Finish(LONG channelSerial) {
     if (m_me == nullptr) return false;
     for (LobbyChannel& channel : m_channels) channel.BuildInfo();
-    m_gameServerInfo = CZelVariant();
-    m_gameServerInfo.Child("GRIID_LAST")->SetNumber(m_lastRoomId);
     BuildMyInfo();
     BuildFriendEntries();
     return SelectChannel(channelSerial);

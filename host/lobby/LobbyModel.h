@@ -50,7 +50,8 @@ public:
     void SetMe(LobbyUser* me) { m_me = me; }
     void AddFriend(LobbyUser& user) { m_friends.push_back(&user); }
     void AddItem(const char* item) { m_items.insert(item); }
-    void SetLastRoomId(LONG roomId) { m_lastRoomId = roomId; }
+    // Also what "GetGLSInfo" answers from then on.
+    void SetLastRoomId(LONG roomId);
     void SetForbidden(BOOL forbidden) { m_forbidden = forbidden; }
     void SetSequenceState(LONG state) { m_sequenceState = state; }
     RoomFilterSettings& Filter() { return m_filter; }
