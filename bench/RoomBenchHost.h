@@ -1,20 +1,21 @@
 // In-process host for the room list benchmarks: the calls-by-name directory
-// of this program, the room list element, and stand-ins for the host
-// elements it calls that do the least work an answer needs. The helpers the
-// stand-ins use (option parsing, image indexes) are shared with the
-// benchmarks' direct reference code, so both sides compute the same values.
+// of this program (the lobby tests' InProcessLobby), the room list element,
+// and stand-ins for the host elements it calls that do the least work an
+// answer needs. They are not the lobby tests' stand-ins on purpose: those
+// record every call with a copy of its input, which would be timed as part
+// of the host path. The helpers the stand-ins use (option parsing, image
+// indexes) are shared with the benchmarks' direct reference code, so both
+// sides compute the same values.
 #pragma once
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
-#include "action/ActionFactory.h"
+#include "action/ActionElementImpl.h"
 #include "action/CallElement.h"
-#include "host/ElementRegistration.h"
-#include "host/ModuleHost.h"
 #include "lobby/ContainerRoomListFormat.h"
+#include "lobby/tests/InProcessLobby.h"
 
 namespace roombench {
 
@@ -183,30 +184,17 @@ public:
         state.channelInfo.Child("CSN")->SetNumber(kChannelSerial);
         state.channelInfo.Child("SSN")->SetNumber(kServerSerial);
         state.gameServerInfo.Child("GRIID_LAST")->SetNumber(lastRoomId);
-        ActionFactory& factory = *ActionFactory::GetInstance();
-        RegisterElementClass<ContainerRoomListFilter>(factory);
-        RegisterElementClass<ContainerGameOptionConfig>(factory);
-        RegisterElementClass<ContainerImgListInfo>(factory);
-        RegisterElementClass<ContainerSystemMsgBox>(factory);
-        RegisterElementClass<ContainerXmlConfigSystem>(factory);
-        RegisterElementClass<ContainerNetworkInfo>(factory);
-        RegisterElementClass<ContainerRoomInfo>(factory);
-        RegisterElementClass<ContainerSortOptionButton>(factory);
-        RegisterElementClass<ContainerRoomInfoFormat>(factory);
-        RegisterElementClass<ContainerRoomListFormat>(factory);
-        m_host = std::make_unique<ModuleHost>();
-        m_host->EnterHostElements();
+        m_lobby.Register<ContainerRoomListFilter, ContainerGameOptionConfig, ContainerImgListInfo,
+                         ContainerSystemMsgBox, ContainerXmlConfigSystem, ContainerNetworkInfo, ContainerRoomInfo,
+                         ContainerSortOptionButton, ContainerRoomInfoFormat, ContainerRoomListFormat>();
+        m_lobby.Open();
         CallElement(ContainerRoomListFormat::kElementName, "OnAssignRoomInfo", nullptr, nullptr);
-    }
-    ~RoomBenchHost() {
-        ActionFactory::Release();
-        m_host.reset();
     }
     RoomBenchHost(const RoomBenchHost&) = delete;
     RoomBenchHost& operator=(const RoomBenchHost&) = delete;
 
 private:
-    std::unique_ptr<ModuleHost> m_host;
+    InProcessLobby m_lobby;
 };
 
 }  // namespace roombench

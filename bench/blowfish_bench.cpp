@@ -5,13 +5,11 @@
 #include <openssl/blowfish.h>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
+#include "bench/CapturingReporter.h"
 #include "xmlui/CZelBlowFish.h"
 
 namespace {
@@ -52,51 +50,19 @@ void BM_DecryptOpenSsl(benchmark::State& state) {
 BENCHMARK(BM_DecryptCZelBlowFish)->Name(kOursName);
 BENCHMARK(BM_DecryptOpenSsl)->Name(kReferenceName);
 
-// Shows the runs as usual and keeps each benchmark's time per iteration (the
-// median when repetitions are asked for).
-class CapturingReporter : public benchmark::ConsoleReporter {
-public:
-    CapturingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            std::string name = run.run_name.function_name;
-            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration && m_fromMedian.count(name) == 0) {
-                m_times[name] = run.GetAdjustedRealTime();
-            } else if (median) {
-                m_times[name] = run.GetAdjustedRealTime();
-                m_fromMedian[name] = true;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    bool Time(const std::string& name, double& time) const {
-        auto found = m_times.find(name);
-        if (found == m_times.end() || found->second <= 0) return false;
-        time = found->second;
-        return true;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-    std::map<std::string, bool> m_fromMedian;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!CapturingReporter::Initialize(argc, argv)) return 1;
 
-    CapturingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    // Throughput by wall-clock time per iteration.
+    CapturingReporter reporter(CapturingReporter::Clock::Wall);
+    reporter.RunSpecified();
 
     // Both process the same bytes, so the throughput ratio is the inverse
     // ratio of the times.
     double ours = 0, reference = 0;
-    if (reporter.Time(kOursName, ours) && reporter.Time(kReferenceName, reference)) {
+    if (reporter.Times(kOursName, ours, kReferenceName, reference)) {
         double ratio = reference / ours;
         std::printf("ratio CZelBlowFish/OpenSSL decryption throughput = %.2fx (goal >= %.1fx)%s\n", ratio,
                     kGoalRatio, ratio >= kGoalRatio ? "" : "  BELOW GOAL");

@@ -10,14 +10,12 @@
 #include <cctype>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
-#include <unistd.h>
-
 #include "action/CallElement.h"
+#include "bench/CapturingReporter.h"
 #include "host/ModuleHost.h"
 
 namespace {
@@ -72,38 +70,6 @@ void BM_Baseline(benchmark::State& state) {
 BENCHMARK(BM_CallElement)->Name(kCallName);
 BENCHMARK(BM_Baseline)->Name(kBaselineName);
 
-// Shows the runs as usual and keeps each benchmark's CPU time per iteration,
-// the median when repetitions are asked for. Both sides run on one thread,
-// and CPU time stays steady on a busy machine where wall time does not.
-class CapturingReporter : public benchmark::ConsoleReporter {
-public:
-    CapturingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Iteration && m_fromMedian.count(name) == 0) {
-                m_times[name] = run.GetAdjustedCPUTime();
-            } else if (median) {
-                m_times[name] = run.GetAdjustedCPUTime();
-                m_fromMedian[name] = true;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    bool Time(const std::string& name, double& time) const {
-        auto found = m_times.find(name);
-        if (found == m_times.end() || found->second <= 0) return false;
-        time = found->second;
-        return true;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-    std::map<std::string, bool> m_fromMedian;
-};
-
 bool LoadTestModule(ModuleHost& host) {
     std::string error;
     if (!host.LoadModule(std::string(TETRAD_TEST_MODULE_DIR) + "/TestModuleA.so", error)) {
@@ -123,19 +89,17 @@ bool LoadTestModule(ModuleHost& host) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!CapturingReporter::Initialize(argc, argv)) return 1;
 
     auto host = std::make_unique<ModuleHost>();
     host->EnterHostElements();
     if (!LoadTestModule(*host)) return 1;
 
     CapturingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    reporter.RunSpecified();
 
     double call = 0, baseline = 0;
-    if (reporter.Time(kCallName, call) && reporter.Time(kBaselineName, baseline)) {
+    if (reporter.Times(kCallName, call, kBaselineName, baseline)) {
         double ratio = call / baseline;
         std::printf("ratio CallElement/baseline = %.1fx (goal <= %.0fx)%s\n", ratio, kGoalRatio,
                     ratio <= kGoalRatio ? "" : "  ABOVE GOAL");

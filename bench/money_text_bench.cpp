@@ -6,12 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "bench/CapturingReporter.h"
 #include "net/ParseMoneyText.h"
 
 namespace {
@@ -79,50 +77,16 @@ void BM_Baseline(benchmark::State& state) {
 BENCHMARK(BM_ParseMoneyText)->Name(kParseName);
 BENCHMARK(BM_Baseline)->Name(kBaselineName);
 
-// Shows the runs as usual and keeps each benchmark's CPU time per iteration
-// (the median when repetitions are asked for): on a busy machine it varies
-// less than the wall time.
-class CapturingReporter : public benchmark::ConsoleReporter {
-public:
-    CapturingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Iteration && m_fromMedian.count(name) == 0) {
-                m_times[name] = run.GetAdjustedCPUTime();
-            } else if (median) {
-                m_times[name] = run.GetAdjustedCPUTime();
-                m_fromMedian[name] = true;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    bool Time(const std::string& name, double& time) const {
-        auto found = m_times.find(name);
-        if (found == m_times.end() || found->second <= 0) return false;
-        time = found->second;
-        return true;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-    std::map<std::string, bool> m_fromMedian;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!CapturingReporter::Initialize(argc, argv)) return 1;
 
     CapturingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    reporter.RunSpecified();
 
     double parse = 0, baseline = 0;
-    if (reporter.Time(kParseName, parse) && reporter.Time(kBaselineName, baseline)) {
+    if (reporter.Times(kParseName, parse, kBaselineName, baseline)) {
         // CPU times per iteration in nanoseconds; one iteration parses every text.
         std::printf("ParseMoneyText %.1f ns per text, strtoll %.1f ns per text, ratio %.1fx\n",
                     parse / kTextCount, baseline / kTextCount, parse / baseline);

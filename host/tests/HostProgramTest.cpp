@@ -2,40 +2,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <initializer_list>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "host/HostProgram.h"
+#include "host/tests/HostRun.h"
 
 namespace {
 
 constexpr int kNotImplemented = -2147467263;  // E_NOTIMPL as printed
 
-struct HostRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-HostRun RunHost(std::initializer_list<std::string> args) {
-    std::vector<std::string> owned{"tetrad-host"};
-    owned.insert(owned.end(), args);
-    std::vector<const char*> argv;
-    for (const std::string& arg : owned) argv.push_back(arg.c_str());
-    std::ostringstream out, err;
-    int code = RunHostProgram(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {code, out.str(), err.str()};
-}
-
-// The printed {"result": R, "out": VARIANT} line.
-nlohmann::json ParseCallOutput(const HostRun& run) {
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    nlohmann::json printed = nlohmann::json::parse(run.out, nullptr, false);
-    EXPECT_FALSE(printed.is_discarded()) << run.out;
-    return printed;
-}
+using host_test::HostRun;
+using host_test::ParseCallOutput;
+using host_test::RunHost;
 
 const std::string kModules = TETRAD_MODULE_DIR;
 const std::string kTestModules = TETRAD_TEST_MODULE_DIR;
@@ -102,17 +80,14 @@ TEST(HostProgramTest, UsageErrorsGoToStderrWithNonZeroExit) {
         {"--modules"},
     };
     for (const std::vector<std::string>& args : cases) {
-        std::vector<std::string> owned{"tetrad-host", "--modules", kTestModules};
-        owned.insert(owned.end(), args.begin(), args.end());
-        std::vector<const char*> argv;
-        for (const std::string& arg : owned) argv.push_back(arg.c_str());
-        std::ostringstream out, err;
-        int code = RunHostProgram(static_cast<int>(argv.size()), argv.data(), out, err);
+        std::vector<std::string> withModules{"--modules", kTestModules};
+        withModules.insert(withModules.end(), args.begin(), args.end());
+        HostRun run = RunHost(withModules);
         std::string joined;
         for (const std::string& arg : args) joined += arg + " ";
-        EXPECT_NE(code, 0) << joined;
-        EXPECT_TRUE(out.str().empty()) << joined << "printed " << out.str();
-        EXPECT_NE(err.str().find("tetrad-host: "), std::string::npos) << joined;
+        EXPECT_NE(run.exitCode, 0) << joined;
+        EXPECT_TRUE(run.out.empty()) << joined << "printed " << run.out;
+        EXPECT_NE(run.err.find("tetrad-host: "), std::string::npos) << joined;
     }
 }
 
@@ -125,14 +100,11 @@ TEST(HostProgramTest, UnreadableModuleFolderOrResourceSetFails) {
         {"--main", "nosuchmain.xml", "--modules", kModules, "elements"},
     };
     for (const std::vector<std::string>& args : cases) {
-        std::vector<const char*> argv{"tetrad-host"};
-        for (const std::string& arg : args) argv.push_back(arg.c_str());
-        std::ostringstream out, err;
-        int code = RunHostProgram(static_cast<int>(argv.size()), argv.data(), out, err);
-        EXPECT_NE(code, 0) << args[1];
-        EXPECT_TRUE(out.str().empty()) << out.str();
+        HostRun run = RunHost(args);
+        EXPECT_NE(run.exitCode, 0) << args[1];
+        EXPECT_TRUE(run.out.empty()) << run.out;
         // The message names what could not be read.
-        EXPECT_NE(err.str().find(args[1]), std::string::npos) << err.str();
+        EXPECT_NE(run.err.find(args[1]), std::string::npos) << run.err;
     }
 }
 

@@ -13,10 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <initializer_list>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,9 +22,9 @@
 #include "action/CallElement.h"
 #include "host/ContainerXmlStringTSystem.h"
 #include "host/ElementRegistration.h"
-#include "host/HostProgram.h"
 #include "host/HostServices.h"
 #include "host/ModuleHost.h"
+#include "host/tests/HostRun.h"
 #include "module/tests/ExchangedServices.h"
 
 namespace {
@@ -205,45 +203,25 @@ TEST_F(StringTablesOnlyHostTest, OtherThirteenStayTheModulesOwn) {
     EXPECT_EQ(ModuleString("IDS_SHARED"), "shared text");
 }
 
-// The tetrad-host program, run in this process.
-struct HostRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-HostRun RunHost(std::initializer_list<std::string> args) {
-    std::vector<std::string> owned{"tetrad-host"};
-    owned.insert(owned.end(), args);
-    std::vector<const char*> argv;
-    for (const std::string& arg : owned) argv.push_back(arg.c_str());
-    std::ostringstream out, err;
-    int code = RunHostProgram(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {code, out.str(), err.str()};
-}
-
-nlohmann::json ParseCall(const HostRun& run) {
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    nlohmann::json printed = nlohmann::json::parse(run.out, nullptr, false);
-    EXPECT_FALSE(printed.is_discarded()) << run.out;
-    return printed;
-}
+using host_test::ParseCallOutput;
+using host_test::RunHost;
 
 TEST(HostProgramResourcesTest, FindStringAnswersTheSampleText) {
     // Default resource folder: the one built beside the program.
-    nlohmann::json printed = ParseCall(RunHost({"--modules", TETRAD_MODULE_DIR, "call", "containerxmlstringtsystem",
-                                                "findstring", "--in", R"({"value":"IDS_INFO_CAPTION"})"}));
+    nlohmann::json printed =
+        ParseCallOutput(RunHost({"--modules", TETRAD_MODULE_DIR, "call", "containerxmlstringtsystem", "findstring",
+                                 "--in", R"({"value":"IDS_INFO_CAPTION"})"}));
     EXPECT_EQ(printed["result"], 0);
     EXPECT_EQ(printed["out"]["value"], kCaptionUtf8) << printed.dump();
 
-    nlohmann::json unknown = ParseCall(RunHost({"--resources", kResources, "call", "ContainerXmlStringTSystem",
-                                                "FindString", "--in", R"({"value":"IDS_NO_SUCH_TEXT"})"}));
+    nlohmann::json unknown = ParseCallOutput(RunHost({"--resources", kResources, "call", "ContainerXmlStringTSystem",
+                                                      "FindString", "--in", R"({"value":"IDS_NO_SUCH_TEXT"})"}));
     EXPECT_EQ(unknown["out"]["value"], "IDS_NO_SUCH_TEXT");
 }
 
 TEST(HostProgramResourcesTest, ModulesOfTheProgramUseItsInstances) {
     const nlohmann::json services =
-        ParseCall(RunHost({"--modules", kServiceModuleDir, "call", "ContainerServiceProbe", "GetServices"}));
+        ParseCallOutput(RunHost({"--modules", kServiceModuleDir, "call", "ContainerServiceProbe", "GetServices"}));
     ForEachExchangedService([&](const auto& service) {
         CString key(service.element);
         key.MakeLower();
@@ -252,8 +230,8 @@ TEST(HostProgramResourcesTest, ModulesOfTheProgramUseItsInstances) {
         const nlohmann::json external = services.value(path, nlohmann::json());
         EXPECT_EQ(external, 1) << service.element << " in " << services.dump();
     });
-    nlohmann::json text = ParseCall(RunHost({"--modules", kServiceModuleDir, "call", "ContainerServiceProbe",
-                                             "GetString", "--in", R"({"value":"IDS_CLICK_REGISTRY"})"}));
+    nlohmann::json text = ParseCallOutput(RunHost({"--modules", kServiceModuleDir, "call", "ContainerServiceProbe",
+                                                   "GetString", "--in", R"({"value":"IDS_CLICK_REGISTRY"})"}));
     EXPECT_EQ(text["out"]["value"], kAsciiText);
 }
 
@@ -266,15 +244,12 @@ TEST(HostProgramResourcesTest, MissingResourceSetFailsWithAMessage) {
         {"--resources", kResources, "--main", "nosuch.xml"},
     };
     for (const std::vector<std::string>& options : cases) {
-        std::vector<std::string> owned{"tetrad-host"};
-        owned.insert(owned.end(), options.begin(), options.end());
-        owned.insert(owned.end(), {"call", "ContainerXmlStringTSystem", "FindString"});
-        std::vector<const char*> argv;
-        for (const std::string& arg : owned) argv.push_back(arg.c_str());
-        std::ostringstream out, err;
-        EXPECT_EQ(RunHostProgram(static_cast<int>(argv.size()), argv.data(), out, err), 1) << options[1];
-        EXPECT_TRUE(out.str().empty()) << out.str();
-        EXPECT_NE(err.str().find("tetrad-host: the resource set"), std::string::npos) << err.str();
+        std::vector<std::string> args = options;
+        args.insert(args.end(), {"call", "ContainerXmlStringTSystem", "FindString"});
+        const host_test::HostRun run = RunHost(args);
+        EXPECT_EQ(run.exitCode, 1) << options[1];
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_NE(run.err.find("tetrad-host: the resource set"), std::string::npos) << run.err;
     }
     std::filesystem::remove_all(empty);
 }

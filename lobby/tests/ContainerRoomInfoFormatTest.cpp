@@ -5,18 +5,12 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "action/ActionFactory.h"
-#include "action/CallElement.h"
-#include "host/ElementRegistration.h"
-#include "host/ModuleHost.h"
 #include "lobby/ContainerRoomInfoFormat.h"
 #include "lobby/RoomRecord.h"
-#include "lobby/tests/ProfileTestHost.h"
+#include "lobby/tests/LobbyTestHost.h"
 #include "xmlui/XmlImageSystem.h"
 #include "xmlui/XmlScriptSystem.h"
 #include "xmlui/XmlStringTSystem.h"
@@ -24,40 +18,24 @@
 namespace roominfo_test {
 namespace {
 
-using profile_test::ParsePairs;
+using lobby_test::ParsePairs;
 
-struct HostCall {
-    std::string method;
-    CZelVariant in;
-};
+// What the panel's own stand-ins answer, besides the shared state.
+struct PanelHostState : lobby_test::LobbyHostState {
+    PanelHostState() {
+        config = {{"deffontname.value", "Gulim"}, {"deffontsize.value", "9"}, {"deffontcolor.value", "#000000"}};
+    }
 
-// What the stand-ins answer, and what they were asked.
-struct PanelHostState {
-    std::map<std::string, std::string> config{
-        {"deffontname.value", "Gulim"}, {"deffontsize.value", "9"}, {"deffontcolor.value", "#000000"}};
     // Display values by "KEYWORD=value"; a value without an entry shows as
     // it is.
     std::map<std::string, std::string> optionValues{{"AM=3", "3,000"}, {"LEM=2", "1\xBE\xEF" "5\xC3\xB5\xB8\xB8"}};
     std::map<std::string, LONG> imageCounts{{"optionroominfo_poker", 4}, {"roominfoviewback_poker_800", 6}};
-    bool channelInfoByAddress = false;
-    CZelVariant channelInfo;  // CSN, SSN
     const RoomRecord* oldRoom = nullptr;
-    std::vector<HostCall> calls;
 
     static PanelHostState& Get() {
         static PanelHostState state;
         return state;
     }
-    void Record(const char* method, CZelVariant* in) {
-        calls.push_back({method, in != nullptr ? *in : CZelVariant()});
-    }
-    std::vector<CZelVariant*> InputsOf(const std::string& method) {
-        std::vector<CZelVariant*> inputs;
-        for (HostCall& call : calls)
-            if (call.method == method) inputs.push_back(&call.in);
-        return inputs;
-    }
-    int CountOf(const std::string& method) { return static_cast<int>(InputsOf(method).size()); }
 };
 
 PanelHostState& Host() { return PanelHostState::Get(); }
@@ -114,19 +92,6 @@ public:
     }
 };
 
-class ContainerNetworkInfo : public ActionElementImpl<ContainerNetworkInfo> {
-public:
-    static constexpr const char* kElementName = "ContainerNetworkInfo";
-    ContainerNetworkInfo() { RegisterMethod("GetCHSInfo", &ContainerNetworkInfo::GetCHSInfo); }
-    LONG GetCHSInfo(CZelVariant* in, CZelVariant* out) {
-        Host().Record("GetCHSInfo", in);
-        if (out == nullptr) return E_FAIL;
-        if (Host().channelInfoByAddress) return AnswerAddress(out, &Host().channelInfo);
-        *out = Host().channelInfo;
-        return 0;
-    }
-};
-
 class ContainerGameRoomInfo : public ActionElementImpl<ContainerGameRoomInfo> {
 public:
     static constexpr const char* kElementName = "ContainerGameRoomInfo";
@@ -140,44 +105,16 @@ public:
     }
 };
 
-class ContainerXmlConfigSystem : public ActionElementImpl<ContainerXmlConfigSystem> {
-public:
-    static constexpr const char* kElementName = "ContainerXmlConfigSystem";
-    ContainerXmlConfigSystem() { RegisterMethod("GetConfigInfo", &ContainerXmlConfigSystem::GetConfigInfo); }
-    LONG GetConfigInfo(CZelVariant* in, CZelVariant* out) {
-        Host().Record("GetConfigInfo", in);
-        if (in == nullptr || out == nullptr) return E_FAIL;
-        std::vector<std::string> keys;  // first: out may be in
-        for (POSITION pos = in->GetChildren().GetStartPosition(); pos != nullptr;) {
-            CString key;
-            CZelVariant* child = nullptr;
-            in->GetChildren().GetNextAssoc(pos, key, child);
-            keys.push_back(key.str());
-        }
-        for (const std::string& key : keys) {
-            auto found = Host().config.find(key);
-            out->Child(key.c_str())->SetString(found != Host().config.end() ? found->second.c_str() : "");
-        }
-        return 0;
-    }
-};
-
 const char* const kFourOptions = "GM=1|AM=3|LEM=2|FBR=1|";
 
-class RoomInfoTest : public ::testing::Test {
+class RoomInfoTest : public lobby_test::LobbyTestHost<PanelHostState, ::ContainerRoomInfoFormat> {
 protected:
+    void RegisterHostElements(InProcessLobby& lobby) override {
+        lobby.Register<ContainerGameOptionConfig, ContainerImgListInfo, lobby_test::ContainerNetworkInfo,
+                       ContainerGameRoomInfo, lobby_test::ContainerXmlConfigSystem>();
+    }
     void SetUp() override {
-        Host() = PanelHostState();
-        ActionFactory::Release();
-        ActionFactory& factory = *ActionFactory::GetInstance();
-        RegisterElementClass<ContainerGameOptionConfig>(factory);
-        RegisterElementClass<ContainerImgListInfo>(factory);
-        RegisterElementClass<ContainerNetworkInfo>(factory);
-        RegisterElementClass<ContainerGameRoomInfo>(factory);
-        RegisterElementClass<ContainerXmlConfigSystem>(factory);
-        RegisterElementClass<::ContainerRoomInfoFormat>(factory);
-        m_host = std::make_unique<ModuleHost>();
-        m_host->EnterHostElements();
+        LobbyTestHost::SetUp();
         // The shared framework: the description texts and one named image.
         XmlStringTSystem* strings = XmlStringTSystem::GetInstance();
         strings->SetString("IDS_OPTION_DESCRIPTION_FREE", "Free betting");
@@ -190,22 +127,12 @@ protected:
         XmlImageSystem::GetInstance()->AddImage(image);
     }
     void TearDown() override {
-        ActionFactory::Release();
-        m_host.reset();
+        LobbyTestHost::TearDown();
         XmlStringTSystem::Release();
         XmlImageSystem::Release();
         XmlScriptSystem::Release();
-        Host() = PanelHostState();
     }
 
-    static LONG Call(const char* method, CZelVariant* in, CZelVariant* out) {
-        return CallElement(::ContainerRoomInfoFormat::kElementName, method, in, out);
-    }
-    static LONG CallWith(const char* method, const RoomRecord& room, CZelVariant& out) {
-        CZelVariant in;
-        in.SetPtr(&room);
-        return Call(method, &in, &out);
-    }
     static void AssignChannel(LONG channelSerial, LONG serverSerial) {
         Host().channelInfo.Child("CSN")->SetNumber(channelSerial);
         Host().channelInfo.Child("SSN")->SetNumber(serverSerial);
@@ -224,8 +151,6 @@ protected:
     static LONG Number(CZelVariant* item, const char* key) { return item->Child(key)->GetLong(); }
     static ULONG Color(CZelVariant* item) { return static_cast<ULONG>(item->Child("textcolor")->GetPtr()); }
     static std::string ImagePath() { return XmlImageSystem::GetInstance()->GetImagePath("option_roominfo.bmp").str(); }
-
-    std::unique_ptr<ModuleHost> m_host;
 };
 
 // ---- state and title ----

@@ -1,65 +1,38 @@
-// Test fixture for the room list element: the test program is its own host.
-// It builds the calls-by-name directory with ModuleHost, registers small
+// Test fixture for the room list element: the lobby test host with
 // stand-ins for the host elements the room list calls, and the element
-// itself. The stand-ins answer from one shared state (reset per test) and
-// record every call with a copy of its input, so tests can check the keys
-// that were passed.
+// itself.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "action/ActionFactory.h"
-#include "action/CallElement.h"
-#include "host/ElementRegistration.h"
-#include "host/ModuleHost.h"
 #include "lobby/ContainerRoomListFormat.h"
 #include "lobby/RoomRecord.h"
+#include "lobby/tests/LobbyTestHost.h"
 
 namespace roomlist_test {
 
-struct HostCall {
-    std::string method;
-    CZelVariant in;
-};
+// What the room list's own stand-ins answer, besides the shared state.
+struct FakeHostState : lobby_test::LobbyHostState {
+    FakeHostState() {
+        config = {
+            {"deffontname.value", "Gulim"},        {"deffontsize.value", "12"},       {"deffontcolor.value", "#000000"},
+            {"zelfont_filename.value", "zel.fnt"}, {"zelfont_name.value", "ZelSans"}, {"zelfont_size.value", "9"},
+            {"zelfont_color.value", "#FFFFFF"},    {"ssortitem.target", "AM"},
+        };
+    }
 
-// What the stand-ins answer, and what they were asked.
-struct FakeHostState {
     LONG filterResult = 0;
     LONG forbidden = 0;
     LONG affordableLimit = 5;
     bool imageLookupFails = false;
-    bool channelInfoByAddress = false;
     LONG roomInfoFormatResult = 0;
-    std::map<std::string, std::string> config{
-        {"deffontname.value", "Gulim"},       {"deffontsize.value", "12"},
-        {"deffontcolor.value", "#000000"},    {"zelfont_filename.value", "zel.fnt"},
-        {"zelfont_name.value", "ZelSans"},    {"zelfont_size.value", "9"},
-        {"zelfont_color.value", "#FFFFFF"},   {"ssortitem.target", "AM"},
-    };
-    CZelVariant channelInfo;     // CSN, SSN
-    CZelVariant gameServerInfo;  // GRIID_LAST
     CZelVariant* rooms = nullptr;
-    std::vector<HostCall> calls;
 
     static FakeHostState& Get() {
         static FakeHostState state;
         return state;
     }
-    void Record(const char* method, CZelVariant* in) {
-        calls.push_back({method, in != nullptr ? *in : CZelVariant()});
-    }
-    std::vector<CZelVariant*> InputsOf(const std::string& method) {
-        std::vector<CZelVariant*> inputs;
-        for (HostCall& call : calls)
-            if (call.method == method) inputs.push_back(&call.in);
-        return inputs;
-    }
-    int CountOf(const std::string& method) { return static_cast<int>(InputsOf(method).size()); }
     // The recorded GetImgListIndex input of that image kind (the last one).
     CZelVariant* ImageQuery(const std::string& imageType) {
         CZelVariant* found = nullptr;
@@ -108,17 +81,7 @@ public:
     LONG ParseGameOption(CZelVariant* in, CZelVariant* out) {
         Host().Record("ParseGameOption", in);
         if (in == nullptr || out == nullptr) return E_FAIL;
-        std::string text = in->GetString();
-        size_t start = 0;
-        while (start < text.size()) {
-            size_t end = text.find('|', start);
-            if (end == std::string::npos) end = text.size();
-            std::string pair = text.substr(start, end - start);
-            size_t equals = pair.find('=');
-            if (equals != std::string::npos)
-                out->Child(pair.substr(0, equals).c_str())->SetString(pair.substr(equals + 1).c_str());
-            start = end + 1;
-        }
+        lobby_test::ParsePairs(in->GetString(), out);
         return 0;
     }
     LONG GetContainerRoomOptionValue(CZelVariant* in, CZelVariant* out) {
@@ -170,52 +133,6 @@ public:
     }
 };
 
-class ContainerXmlConfigSystem : public ActionElementImpl<ContainerXmlConfigSystem> {
-public:
-    static constexpr const char* kElementName = "ContainerXmlConfigSystem";
-    ContainerXmlConfigSystem() { RegisterMethod("GetConfigInfo", &ContainerXmlConfigSystem::GetConfigInfo); }
-    LONG GetConfigInfo(CZelVariant* in, CZelVariant* out) {
-        Host().Record("GetConfigInfo", in);
-        if (in == nullptr || out == nullptr) return E_FAIL;
-        std::vector<std::string> keys;  // first: out may be in
-        for (POSITION pos = in->GetChildren().GetStartPosition(); pos != nullptr;) {
-            CString key;
-            CZelVariant* child = nullptr;
-            in->GetChildren().GetNextAssoc(pos, key, child);
-            keys.push_back(key.str());
-        }
-        for (const std::string& key : keys) {
-            auto found = Host().config.find(key);
-            out->Child(key.c_str())->SetString(found != Host().config.end() ? found->second.c_str() : "");
-        }
-        return 0;
-    }
-};
-
-// Channel information as children of the output, or, when
-// channelInfoByAddress is set, as the address of the host's record.
-class ContainerNetworkInfo : public ActionElementImpl<ContainerNetworkInfo> {
-public:
-    static constexpr const char* kElementName = "ContainerNetworkInfo";
-    ContainerNetworkInfo() {
-        RegisterMethod("GetCHSInfo", &ContainerNetworkInfo::GetCHSInfo);
-        RegisterMethod("GetGLSInfo", &ContainerNetworkInfo::GetGLSInfo);
-    }
-    LONG GetCHSInfo(CZelVariant* in, CZelVariant* out) {
-        Host().Record("GetCHSInfo", in);
-        if (out == nullptr) return E_FAIL;
-        if (Host().channelInfoByAddress) return AnswerAddress(out, &Host().channelInfo);
-        *out = Host().channelInfo;
-        return 0;
-    }
-    LONG GetGLSInfo(CZelVariant* in, CZelVariant* out) {
-        Host().Record("GetGLSInfo", in);
-        if (out == nullptr) return E_FAIL;
-        *out = Host().gameServerInfo;
-        return 0;
-    }
-};
-
 class ContainerRoomInfo : public ActionElementImpl<ContainerRoomInfo> {
 public:
     static constexpr const char* kElementName = "ContainerRoomInfo";
@@ -264,35 +181,12 @@ public:
     }
 };
 
-class RoomListTestHost : public ::testing::Test {
+class RoomListTestHost : public lobby_test::LobbyTestHost<FakeHostState, ContainerRoomListFormat> {
 protected:
-    void SetUp() override {
-        Host() = FakeHostState();
-        ActionFactory::Release();
-        ActionFactory& factory = *ActionFactory::GetInstance();
-        RegisterElementClass<ContainerRoomListFilter>(factory);
-        RegisterElementClass<ContainerGameOptionConfig>(factory);
-        RegisterElementClass<ContainerImgListInfo>(factory);
-        RegisterElementClass<ContainerSystemMsgBox>(factory);
-        RegisterElementClass<ContainerXmlConfigSystem>(factory);
-        RegisterElementClass<ContainerNetworkInfo>(factory);
-        RegisterElementClass<ContainerRoomInfo>(factory);
-        RegisterElementClass<ContainerSortOptionButton>(factory);
-        RegisterElementClass<ContainerRoomInfoFormat>(factory);
-        RegisterElementClass<ContainerRoomListListener>(factory);
-        RegisterElementClass<ContainerRoomListFormat>(factory);
-        m_host = std::make_unique<ModuleHost>();
-        m_host->EnterHostElements();
-    }
-    // Elements die with the factory, before the directory they call through.
-    void TearDown() override {
-        ActionFactory::Release();
-        m_host.reset();
-        Host() = FakeHostState();
-    }
-
-    static LONG Call(const char* method, CZelVariant* in = nullptr, CZelVariant* out = nullptr) {
-        return CallElement(ContainerRoomListFormat::kElementName, method, in, out);
+    void RegisterHostElements(InProcessLobby& lobby) override {
+        lobby.Register<ContainerRoomListFilter, ContainerGameOptionConfig, ContainerImgListInfo, ContainerSystemMsgBox,
+                       lobby_test::ContainerXmlConfigSystem, lobby_test::ContainerNetworkInfo, ContainerRoomInfo,
+                       ContainerSortOptionButton, ContainerRoomInfoFormat, ContainerRoomListListener>();
     }
 
     // Sets the host's channel state and lets the element read it.
@@ -316,8 +210,6 @@ protected:
         room.optionText = options;
         return room;
     }
-
-    std::unique_ptr<ModuleHost> m_host;
 };
 
 }  // namespace roomlist_test
