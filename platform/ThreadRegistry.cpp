@@ -1,0 +1,77 @@
+#include "platform/ThreadRegistry.h"
+
+#include "platform/WinUser.h"
+#include "platform/WindowSystem.h"
+
+namespace {
+
+// Tells the window system when a thread that used it ends. Each binary that
+// links the platform has its own guard per thread; telling twice is
+// harmless.
+struct ThreadExitGuard {
+    DWORD threadId = 0;
+    ~ThreadExitGuard() {
+        if (threadId != 0) WindowSystem::Get().OnThreadExit(threadId);
+    }
+};
+
+thread_local ThreadExitGuard t_exitGuard;
+
+}  // namespace
+
+std::shared_ptr<MessageQueue> ThreadRegistry::Current() {
+    DWORD threadId = GetCurrentThreadId();
+    t_exitGuard.threadId = threadId;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::shared_ptr<MessageQueue>& queue = m_queues[threadId];
+    if (!queue) queue = std::make_shared<MessageQueue>(threadId);
+    return queue;
+}
+
+std::shared_ptr<MessageQueue> ThreadRegistry::Find(DWORD threadId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_queues.find(threadId);
+    return found == m_queues.end() ? nullptr : found->second;
+}
+
+void ThreadRegistry::WakeAll() const {
+    std::vector<std::shared_ptr<MessageQueue>> queues;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& entry : m_queues) queues.push_back(entry.second);
+    }
+    for (const auto& queue : queues) queue->Wake();
+}
+
+void ThreadRegistry::ThreadEnded(DWORD threadId) {
+    std::shared_ptr<MessageQueue> queue;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto found = m_queues.find(threadId);
+        if (found != m_queues.end()) {
+            queue = found->second;
+            m_queues.erase(found);
+        }
+        m_threadObjects.erase(threadId);
+    }
+    if (queue) queue->Close();
+}
+
+CWinThread* ThreadRegistry::ThreadObject(DWORD threadId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_threadObjects.find(threadId);
+    return found == m_threadObjects.end() ? nullptr : found->second;
+}
+
+void ThreadRegistry::SetThreadObject(DWORD threadId, CWinThread* thread) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (thread == nullptr)
+        m_threadObjects.erase(threadId);
+    else
+        m_threadObjects[threadId] = thread;
+}
+
+UINT_PTR ThreadRegistry::NewTimerId() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return ++m_lastTimerId;
+}

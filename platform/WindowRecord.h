@@ -1,0 +1,44 @@
+// The state of one window. Records live in the WindowManager and are read
+// and written only under its lock.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/MessageQueue.h"
+#include "platform/WinUserTypes.h"
+
+struct WindowRecord {
+    enum class Phase { Alive, Destroying, NcDestroying };
+
+    HWND handle = nullptr;
+    std::string className;
+    WNDPROC proc = nullptr;
+    HINSTANCE instance = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    // The desktop for top-level windows, the parent window for children.
+    HWND parent = nullptr;
+    // Top-level windows only: the owner, or null.
+    HWND owner = nullptr;
+    // Child windows in Z order, topmost first.
+    std::vector<HWND> children;
+    // Window rectangle in the parent's client coordinates.
+    RECT rect{0, 0, 0, 0};
+    std::string text;
+    // Child windows: the control identifier; top-level windows: the menu.
+    LONG_PTR id = 0;
+    LONG_PTR userData = 0;
+    std::vector<std::pair<std::string, HANDLE>> props;
+    HRGN region = nullptr;
+    bool hasUpdate = false;
+    bool eraseUpdate = false;
+    RECT update{0, 0, 0, 0};
+    bool dialogEnded = false;
+    INT_PTR dialogResult = 0;
+    Phase phase = Phase::Alive;
+    DWORD threadId = 0;
+    std::shared_ptr<MessageQueue> queue;
+};
