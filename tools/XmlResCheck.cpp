@@ -5,10 +5,12 @@
 #include "xmlui/XmlConfigSystem.h"
 #include "xmlui/XmlImageSystem.h"
 #include "xmlui/XmlLoadDiagnostics.h"
+#include "xmlui/XmlMenuSystem.h"
 #include "xmlui/XmlScript.h"
 #include "xmlui/XmlScriptSystem.h"
 #include "xmlui/XmlSoundSystem.h"
 #include "xmlui/XmlStringTSystem.h"
+#include "xmlui/XmlUISystem.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ void PrintCounts(const XmlLoadDiagnostics& diagnostics, std::ostream& out) {
     out << "configuration entries: " << XmlConfigSystem::GetInstance()->GetCount() << "\n";
     out << "images: " << XmlImageSystem::GetInstance()->GetCount() << "\n";
     out << "sounds: " << XmlSoundSystem::GetInstance()->GetCount() << "\n";
+    out << "descriptors: " << XmlUISystem::GetInstance()->GetDescriptorCount() << "\n";
+    out << "menus: " << XmlMenuSystem::GetInstance()->GetCount() << "\n";
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 
 #include "xmlui/XmlConfigLoader.h"
 #include "xmlui/XmlImageLoader.h"
+#include "xmlui/XmlMenuLoader.h"
 #include "xmlui/XmlSoundLoader.h"
 #include "xmlui/XmlStringTLoader.h"
+#include "xmlui/XmlUILoader.h"
 
 XmlLoader* XmlLoaderFactory::CreateLoader(TiXmlElement* root) const {
     return root ? CreateLoader(root->Value()) : nullptr;
@@ -19,5 +21,7 @@ XmlLoader* XmlLoaderFactory::CreateLoader(const char* rootName) const {
     if (strcasecmp(rootName, "STRINGTABLE_INFO") == 0) return new (std::nothrow) XmlStringTLoader;
     if (strcasecmp(rootName, "IMAGE_INFO") == 0) return new (std::nothrow) XmlImageLoader;
     if (strcasecmp(rootName, "SOUND_INFO") == 0) return new (std::nothrow) XmlSoundLoader;
+    if (strcasecmp(rootName, "GUI_INFO") == 0) return new (std::nothrow) XmlUILoader;
+    if (strcasecmp(rootName, "MENU_INFO") == 0) return new (std::nothrow) XmlMenuLoader;
     return nullptr;
 }

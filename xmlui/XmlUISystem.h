@@ -1,12 +1,73 @@
-// Registry of window descriptors and live XML windows; creates windows by dotted name.
-// Created and exchanged as a framework single instance; it holds no content
-// until window and menu files are loaded.
+// Registry of window descriptors by full dotted name ("MainWindow.btnHelp"),
+// registry of the live XML windows, and the way from a window's command to
+// the action runtime. Created and exchanged as a framework single instance.
+//
+// Windows are kept as window objects (CWnd) under their full names, with the
+// window that created them, so that windows of several classes (dialogs,
+// normal windows, controls) share one registry.
 #pragma once
 
+#include <vector>
+
+#include "action/CZelPtr.h"
 #include "action/CZelSingletonEx.h"
+#include "platform/CMap.h"
+#include "platform/CString.h"
+#include "platform/WinGdiTypes.h"
+#include "xmlui/XmlCommand.h"
+#include "xmlui/XmlDescriptor.h"
+
+class CWnd;
+class XmlCommandHandler;
 
 class XmlUISystem : public CZelSingletonEx<XmlUISystem> {
 public:
-    XmlUISystem() = default;
+    using DescriptorPtr = CZelPtr<XmlDescriptor>;
+
+    XmlUISystem();
     ~XmlUISystem() override = default;
+
+    // Registers a descriptor under its full name, replacing an earlier one of
+    // that name: 1; 0 for no descriptor or one without a name.
+    LONG AddDescriptor(const DescriptorPtr& descriptor);
+    // The descriptor of a full name (case-sensitive), or none.
+    DescriptorPtr GetDescriptor(const char* fullName) const;
+    INT_PTR GetDescriptorCount() const { return m_descriptors.GetCount(); }
+
+    // Adds a live window to the windows of its full name, with the window
+    // that created it (null at the top); several windows may share a name.
+    // Registering a window again only updates its parent. 0 without a name
+    // or window.
+    LONG RegisterWindow(const char* fullName, CWnd* window, CWnd* parent);
+    // Removes a window from the windows of its name: 1, or 0 when it was not
+    // registered there.
+    LONG UnregisterWindow(const char* fullName, CWnd* window);
+    // The window of that name whose parent is `parent`; when windows of the
+    // name exist but none has that parent, the one registered last (buttons
+    // group by it); null when no window has the name.
+    CWnd* FindWindow(const char* fullName, CWnd* parent) const;
+    // The live windows of a name, in order of registration.
+    std::vector<CWnd*> GetWindows(const char* fullName) const;
+
+    // The action runtime's receiver of window commands (not owned).
+    void SetCommandHandler(XmlCommandHandler* handler) { m_commandHandler = handler; }
+    XmlCommandHandler* GetCommandHandler() const { return m_commandHandler; }
+    // The handler's result for the command, or 0 without a handler.
+    LONG ExecuteCommand(const XmlCommand& command, CWnd* window, WPARAM wParam, LPARAM lParam) const;
+
+    // Where a descriptor's window lies in a parent whose client rectangle is
+    // `parentClient`: its "align" when non-zero, else its rectangle with the
+    // "#" anchors of "COORD" (XmlAnchoredRect::PlaceIn).
+    static RECT PlaceInParent(const RECT& parentClient, const XmlDescriptor& descriptor);
+
+private:
+    struct WindowEntry {
+        CWnd* window;
+        CWnd* parent;
+    };
+    using WindowList = std::vector<WindowEntry>;
+
+    CMap<CString, LPCSTR, DescriptorPtr, const DescriptorPtr&> m_descriptors;
+    CMap<CString, LPCSTR, WindowList, const WindowList&> m_windows;
+    XmlCommandHandler* m_commandHandler = nullptr;
 };

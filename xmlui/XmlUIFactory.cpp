@@ -1,0 +1,81 @@
+#include "xmlui/XmlUIFactory.h"
+
+#include <new>
+
+#include "xmlui/XmlAttribute.h"
+#include "xmlui/XmlAvatarControl.h"
+#include "xmlui/XmlButtonControl.h"
+#include "xmlui/XmlCheckControl.h"
+#include "xmlui/XmlComboBoxControl.h"
+#include "xmlui/XmlCustomWndFactory.h"
+#include "xmlui/XmlDialogContainer.h"
+#include "xmlui/XmlEditControl.h"
+#include "xmlui/XmlFormatDrawControl.h"
+#include "xmlui/XmlGroupControl.h"
+#include "xmlui/XmlLinkControl.h"
+#include "xmlui/XmlListControl.h"
+#include "xmlui/XmlNormalContainer.h"
+#include "xmlui/XmlNumberDrawControl.h"
+#include "xmlui/XmlPictureControl.h"
+#include "xmlui/XmlProgressControl.h"
+#include "xmlui/XmlRadioControl.h"
+#include "xmlui/XmlRichEditControl.h"
+#include "xmlui/XmlScrollControl.h"
+#include "xmlui/XmlSelectColorControl.h"
+#include "xmlui/XmlTextControl.h"
+#include "xmlui/XmlTextDrawControl.h"
+#include "xmlui/XmlTickerControl.h"
+#include "xmlui/XmlToolTipControl.h"
+#include "xmlui/XmlType.h"
+#include "xmlui/XmlWebControl.h"
+
+namespace {
+
+template <class T>
+CZelPtr<XmlDescriptor> MakePrototype() {
+    return CZelPtr<XmlDescriptor>(new (std::nothrow) T);
+}
+
+}  // namespace
+
+XmlUIFactory::XmlUIFactory()
+    : m_prototypes{
+          CZelPtr<XmlDescriptor>(),             MakePrototype<XmlNormalContainer>(),
+          MakePrototype<XmlDialogContainer>(),  MakePrototype<XmlListControl>(),
+          MakePrototype<XmlRichEditControl>(),  MakePrototype<XmlComboBoxControl>(),
+          MakePrototype<XmlEditControl>(),      MakePrototype<XmlGroupControl>(),
+          MakePrototype<XmlTextControl>(),      MakePrototype<XmlLinkControl>(),
+          MakePrototype<XmlButtonControl>(),    MakePrototype<XmlCheckControl>(),
+          MakePrototype<XmlRadioControl>(),     MakePrototype<XmlAvatarControl>(),
+          MakePrototype<XmlPictureControl>(),   MakePrototype<XmlTickerControl>(),
+          MakePrototype<XmlSelectColorControl>(), MakePrototype<XmlScrollControl>(),
+          MakePrototype<XmlToolTipControl>(),   MakePrototype<XmlWebControl>(),
+          MakePrototype<XmlFormatDrawControl>(), MakePrototype<XmlTextDrawControl>(),
+          MakePrototype<XmlNumberDrawControl>(), MakePrototype<XmlProgressControl>(),
+      } {}
+
+CZelPtr<XmlDescriptor> XmlUIFactory::CreateDescriptor(const TiXmlElement* element) const {
+    if (element == nullptr) return {};
+    return CreateDescriptor(XmlType::GetInstance()->GetControlType(XmlAttribute(element, "type")));
+}
+
+CZelPtr<XmlDescriptor> XmlUIFactory::CreateDescriptor(DWORD controlType) const {
+    CZelPtr<XmlDescriptor> prototype = GetPrototype(controlType);
+    if (!prototype) return {};
+    CZelPtr<XmlDescriptor> descriptor(prototype->Clone(0));
+    if (!descriptor || !descriptor->IsValid()) return {};
+    return descriptor;
+}
+
+CZelPtr<XmlDescriptor> XmlUIFactory::GetPrototype(DWORD controlType) const {
+    if (controlType >= PrototypeCount) return {};
+    return m_prototypes[controlType];
+}
+
+CWnd* XmlUIFactory::CreateCustomWnd(const char* name) const {
+    return m_customWndFactory ? m_customWndFactory->CreateCustomWnd(name) : nullptr;
+}
+
+LONG XmlUIFactory::DestroyCustomWnd(CWnd* window) const {
+    return m_customWndFactory ? m_customWndFactory->DestroyCustomWnd(window) : 0;
+}
