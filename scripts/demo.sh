@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The main job: load the module into the reference host, list its elements
-# and run its start-up call.
+# The main job: load the module into the reference host, list its elements,
+# run its start-up call, then take a newcomer's first look at the sample
+# lobby (build/resources/lobby.xml) through the module's lobby elements.
 set -euo pipefail
 BUILD=${1:-build}
 HOST="$BUILD/bin/tetrad-host"
@@ -10,3 +11,13 @@ step() { printf '\n== %s\n$ %s\n' "$1" "${*:2}"; "${@:2}"; }
 step "The module's elements, as the host enters them" "$HOST" elements
 step "The module's start-up call" "$HOST" call ContainerAction Initialize
 step "A call to an element no module offers (E_NOTIMPL)" "$HOST" call ContainerNowhere Anything
+
+step "The room list as it opens: the last room on top, rooms to join (states 0 and 1) before the rest, higher entry-money limits first" \
+    "$HOST" rooms
+step "The same channel sorted by players, fuller rooms first" "$HOST" rooms --sort 6 --toggle 1
+step "The beginners' channel sorted by title" "$HOST" rooms --channel 2 --sort 5 --toggle 0
+step "The room information panel of the room last played in" "$HOST" room 107
+step "A friend's profile card (fields open to friends are shown)" "$HOST" profile haneul
+step "A stranger's profile card (the same fields stay closed)" "$HOST" profile minsu
+step "The own game card (money, record, all-ins, best hands, play time)" "$HOST" game tetrad
+step "A money text read back into its amount" "$HOST" money 1억5천만원

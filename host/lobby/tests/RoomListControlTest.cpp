@@ -150,13 +150,21 @@ TEST_F(RoomListControlTest, SortKindsAndDirections) {
 
 // Titles that differ only in letter case each come before the other in the
 // title order; the merge sort stays inside the rows and still orders the
-// titles that do differ. (Run under AddressSanitizer as well.)
+// titles that do differ ("a" and "b" of the small lobby). An introsort runs
+// past the rows on the 32 casings of one word, every one "before" every
+// other. (Run under AddressSanitizer as well.)
 TEST_F(RoomListControlTest, TitleOrderWithCaseOnlyDifferencesStaysInsideTheRows) {
+    std::vector<std::string> titles;
+    for (int casing = 0; casing < 32; ++casing) {
+        std::string title = "poker";
+        for (int letter = 0; letter < 5; ++letter)
+            if (casing & (1 << letter)) title[static_cast<size_t>(letter)] -= 'a' - 'A';
+        titles.push_back(title);
+    }
     std::string rooms;
-    const char* titles[] = {"room", "ROOM", "Room", "rOOm", "roOM", "apple", "APPLE", "zebra", "Zebra", "mango"};
-    for (int i = 0; i < 120; ++i)
-        rooms += "<ROOM id=\"" + std::to_string(100 + i) + "\" channel=\"1\" state=\"0\" title=\"" +
-                 titles[(i * 7) % 10] + "\" lem=\"" + std::to_string(i % 4) + "\"/>\n";
+    for (size_t i = 0; i < titles.size(); ++i)
+        rooms += "<ROOM id=\"" + std::to_string(100 + i) + "\" channel=\"1\" state=\"0\" title=\"" + titles[i] +
+                 "\" lem=\"" + std::to_string(i % 4) + "\"/>\n";
     std::string lobby = kSmallLobby;
     lobby.insert(lobby.find("</LOBBY_INFO>"), rooms);
     LoadLobby(lobby);
