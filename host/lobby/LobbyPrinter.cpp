@@ -72,7 +72,8 @@ void LobbyPrinter::PrintVariant(CZelVariant& variant, std::ostream& out, int ind
     for (const std::string& key : OrderedKeys(variant)) {
         if (!IsNumbered(key)) continue;
         CZelVariant* item = variant.Child(key.c_str());
-        out << std::string(static_cast<size_t>(indent + 2), ' ') << key << " " << InlineText(*item) << "\n";
+        std::string shown = InlineText(*item);
+        out << std::string(static_cast<size_t>(indent + 2), ' ') << key << (shown.empty() ? "" : " ") << shown << "\n";
         bool nested = false;
         for (const std::string& inner : OrderedKeys(*item)) nested = nested || IsNumbered(inner);
         if (!nested) continue;
