@@ -16,7 +16,9 @@
 //   calls the procedure on the owning thread; the sender blocks until then,
 //   handling messages sent to its own thread meanwhile. When the owner thread
 //   ends first, the sender gets 0. PostMessage and PostThreadMessage work from
-//   any thread.
+//   any thread. When a thread ends, its queue closes: its windows stay valid
+//   handles but take no more messages (posting fails, sending gives 0), and
+//   no other thread may destroy them.
 // - Retrieval order: messages sent from other threads, then posted messages
 //   in order, then WM_QUIT, then WM_PAINT for windows with an update region,
 //   then WM_TIMER of due timers (a timer that is due several times over gives
@@ -123,7 +125,8 @@ int SetWindowRgn(HWND window, HRGN region, BOOL redraw);
 int GetWindowRgn(HWND window, HRGN region);
 
 // Painting: an update region (kept as its bounding rectangle) that makes the
-// loop deliver WM_PAINT; BeginPaint validates it.
+// loop deliver WM_PAINT; BeginPaint validates it. Only InvalidateRect makes a
+// window need painting: showing, moving and sizing do not.
 struct PAINTSTRUCT {
     HDC hdc;
     BOOL fErase;
@@ -155,9 +158,11 @@ BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
 DWORD GetMessageTime();
 
-// Timers. With a window, the identifier is the caller's and a second SetTimer
-// of the same identifier replaces the first; without one, the system picks
-// an identifier. WM_TIMER carries the procedure in lParam; DispatchMessage
+// Timers. With a window (of the calling thread), the identifier is the
+// caller's, a second SetTimer of the same identifier replaces the first, and
+// the result is the identifier (1 for identifier 0); without one, the system
+// picks an identifier unless `id` names one of the thread's timers, which is
+// then replaced. Intervals are held to USER_TIMER_MINIMUM..MAXIMUM. WM_TIMER carries the procedure in lParam; DispatchMessage
 // calls it only while that timer still exists with that procedure.
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC proc);
 BOOL KillTimer(HWND window, UINT_PTR id);

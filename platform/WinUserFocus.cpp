@@ -116,8 +116,8 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
     if (msg == nullptr || dialog == nullptr || !IsWindow(dialog)) return FALSE;
     if (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd)) return FALSE;
     bool key = msg->message == WM_KEYDOWN || msg->message == WM_CHAR;
-    UINT code = key ? static_cast<UINT>(SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)))
-                    : 0;
+    LPARAM asked = reinterpret_cast<LPARAM>(msg);
+    UINT code = key ? static_cast<UINT>(SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, asked)) : 0;
     if (msg->message == WM_KEYDOWN && HandleDialogKey(dialog, *msg, code)) return TRUE;
     // The characters of keys the dialog took are not typed.
     if (msg->message == WM_CHAR && !(code & (DLGC_WANTALLKEYS | DLGC_WANTCHARS)) &&

@@ -214,7 +214,9 @@ TEST_F(CWndTest, ThreadLoopPreTranslatesDispatchesAndEndsWithTheMainWindow) {
         EXPECT_EQ(thread.Run(), 0);
         EXPECT_EQ(main.m_hWnd, nullptr);
         EXPECT_EQ(thread.m_pMainWnd, nullptr);
-        auto saw = [&](UINT message) { return std::find(main.seen.begin(), main.seen.end(), message) != main.seen.end(); };
+        auto saw = [&](UINT message) {
+            return std::find(main.seen.begin(), main.seen.end(), message) != main.seen.end();
+        };
         EXPECT_TRUE(saw(WM_APP + WM_KEYDOWN));
         EXPECT_FALSE(saw(WM_KEYDOWN));
         EXPECT_TRUE(saw(WM_USER + 3));

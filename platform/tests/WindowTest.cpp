@@ -257,4 +257,30 @@ TEST_F(WindowTest, RelationsFollowParentsOwnersAndCreationOrder) {
     EXPECT_EQ(GetParent(first), top);
 }
 
+// A module adopts the host's window system: from then on every call works
+// on the adopted state, and returning to the own state finds the own windows.
+TEST_F(WindowTest, AdoptedWindowSystemServesEveryCall) {
+    HWND own = Make(WS_POPUP);
+    {
+        WindowSystem host;
+        WindowSystem::Adopt(&host);
+        EXPECT_EQ(&WindowSystem::Get(), &host);
+        EXPECT_FALSE(IsWindow(own));
+        WNDCLASS wndClass{};
+        wndClass.lpfnWndProc = &JournalProc;
+        wndClass.lpszClassName = kJournalClass;
+        ASSERT_NE(RegisterClass(&wndClass), 0);
+        HWND hosted = CreateWindowEx(0, kJournalClass, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(hosted, nullptr);
+        EXPECT_TRUE(PostMessage(hosted, WM_USER, 0, 0));
+        MSG msg{};
+        EXPECT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+        EXPECT_EQ(msg.hwnd, hosted);
+        EXPECT_TRUE(DestroyWindow(hosted));
+        WindowSystem::Adopt(nullptr);
+    }
+    EXPECT_EQ(&WindowSystem::Get(), &WindowSystem::Own());
+    EXPECT_TRUE(IsWindow(own));
+}
+
 }  // namespace
