@@ -60,6 +60,10 @@ INT_PTR CDialog::DoModal() {
     }
     m_nFlags &= ~WF_CONTINUEMODAL;
     if (enableOwner) ::EnableWindow(owner, TRUE);
+    // The keyboard goes back to the owner, as it had it before the box.
+    HWND focus = ::GetFocus();
+    if (owner != nullptr && m_hWnd != nullptr && (focus == nullptr || focus == m_hWnd || ::IsChild(m_hWnd, focus)))
+        ::SetFocus(owner);
     DestroyWindow();
     return m_nModalResult;
 }

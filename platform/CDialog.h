@@ -16,7 +16,8 @@ public:
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
 
     // Shows the dialog and runs its modal loop; the owner (the parent's
-    // top-level window, else the main window) is disabled meanwhile.
+    // top-level window, else the main window) is disabled meanwhile and gets
+    // the focus back afterwards.
     // Returns the EndDialog result, or -1 when the window could not be made
     // or WM_QUIT ended the loop (the quit request is posted again).
     virtual INT_PTR DoModal();

@@ -86,6 +86,7 @@ TEST_F(CDialogTest, EndDialogEndsTheLoopWithItsResultAndTheOwnerComesBack) {
     EXPECT_TRUE(dialog.wasVisible);
     EXPECT_EQ(dialog.controlWithFocus, dialog.firstButton);  // OnInitDialog returned TRUE
     EXPECT_TRUE(m_main.IsWindowEnabled());
+    EXPECT_EQ(::GetFocus(), m_main.m_hWnd);
     EXPECT_EQ(dialog.m_hWnd, nullptr);
     EXPECT_FALSE(IsWindow(dialog.firstButton));
 }
