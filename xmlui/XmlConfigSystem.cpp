@@ -1,12 +1,10 @@
 #include "xmlui/XmlConfigSystem.h"
 
-XmlConfigSystem::XmlConfigSystem() : m_entries(10) { m_entries.InitHashTable(100); }
-
 LONG XmlConfigSystem::SetConfigInfo(const char* key, const char* value) {
     if (key == nullptr || value == nullptr) return 0;
     CString lower(key);
     lower.MakeLower();
-    m_entries.SetAt(lower, CString(value));
+    m_entries.insert_or_assign(lower.str(), CString(value));
     return 1;
 }
 
@@ -14,7 +12,6 @@ CString XmlConfigSystem::GetConfigInfo(const char* key) const {
     if (key == nullptr) return CString();
     CString lower(key);
     lower.MakeLower();
-    CString value;
-    m_entries.Lookup(lower, value);
-    return value;
+    auto found = m_entries.find(lower.str());
+    return found != m_entries.end() ? found->second : CString();
 }

@@ -2,17 +2,17 @@
 
 #include "xmlui/XmlScriptSystem.h"
 
-XmlImageSystem::XmlImageSystem() : m_images(10) { m_images.InitHashTable(100); }
-
 LONG XmlImageSystem::AddImage(const ImagePtr& info) {
     if (!info || info->m_name.IsEmpty()) return 0;
-    m_images.SetAt(info->m_name, info);
+    m_images.insert_or_assign(info->m_name.str(), info);
     return 1;
 }
 
 XmlImageSystem::ImagePtr XmlImageSystem::GetImageInfo(const char* name) const {
     ImagePtr info;
-    if (name != nullptr) m_images.Lookup(name, info);
+    if (name == nullptr) return info;
+    auto found = m_images.find(name);
+    if (found != m_images.end()) info = found->second;
     return info;
 }
 

@@ -1,7 +1,6 @@
 #include "xmlui/XmlScriptSystem.h"
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <sys/stat.h>
 #include <tinyxml.h>
@@ -26,11 +25,16 @@ private:
     std::vector<std::string>& m_files;
 };
 
+// Only regular files get here, so their size is known up front.
 bool ReadPlainFile(const std::string& path, std::vector<char>& text) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    text.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(text.data(), size);
+    return in.gcount() == size;
 }
 
 }  // namespace

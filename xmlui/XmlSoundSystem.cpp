@@ -2,17 +2,17 @@
 
 #include "xmlui/XmlScriptSystem.h"
 
-XmlSoundSystem::XmlSoundSystem() : m_sounds(10) { m_sounds.InitHashTable(100); }
-
 LONG XmlSoundSystem::AddSound(const SoundPtr& info) {
     if (!info || info->m_name.IsEmpty()) return 0;
-    m_sounds.SetAt(info->m_name, info);
+    m_sounds.insert_or_assign(info->m_name.str(), info);
     return 1;
 }
 
 XmlSoundSystem::SoundPtr XmlSoundSystem::GetSoundInfo(const char* name) const {
     SoundPtr info;
-    if (name != nullptr) m_sounds.Lookup(name, info);
+    if (name == nullptr) return info;
+    auto found = m_sounds.find(name);
+    if (found != m_sounds.end()) info = found->second;
     return info;
 }
 

@@ -12,18 +12,16 @@ void ReplaceAll(std::string& text, const char* from, char to) {
 
 }  // namespace
 
-XmlStringTSystem::XmlStringTSystem() : m_entries(10) { m_entries.InitHashTable(100); }
-
 LONG XmlStringTSystem::SetString(const char* id, const char* text) {
     if (id == nullptr || text == nullptr) return 0;
-    m_entries.SetAt(id, CString(text));
+    m_entries.insert_or_assign(std::string(id), CString(text));
     return 1;
 }
 
 CString XmlStringTSystem::GetString(const char* id) const {
     if (id == nullptr) return CString();
-    CString found;
-    std::string text = m_entries.Lookup(id, found) ? found.str() : std::string(id);
+    auto found = m_entries.find(id);
+    std::string text = found != m_entries.end() ? found->second.str() : std::string(id);
     ReplaceAll(text, "\\r", '\r');
     ReplaceAll(text, "\\n", '\n');
     return CString(text);
