@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -92,15 +93,26 @@ private:
     iconv_t m_cd;
 };
 
-Converter& ToUtf16(UINT codePage) {
-    thread_local Converter ansi(kUtf16Name, "CP949");
-    thread_local Converter utf8(kUtf16Name, "UTF-8");
+// Shared converters, one per direction and code page, each used under its
+// own lock: iconv descriptors are not thread-safe and costly to open for
+// every short string. They are plain statics on purpose: per-thread objects
+// with destructors would keep a module that converts text from ever being
+// unloaded.
+struct SharedConverter {
+    SharedConverter(const char* to, const char* from) : converter(to, from) {}
+    std::mutex lock;
+    Converter converter;
+};
+
+SharedConverter& ToUtf16(UINT codePage) {
+    static SharedConverter ansi(kUtf16Name, "CP949");
+    static SharedConverter utf8(kUtf16Name, "UTF-8");
     return codePage == CP_UTF8 ? utf8 : ansi;
 }
 
-Converter& FromUtf16(UINT codePage) {
-    thread_local Converter ansi("CP949", kUtf16Name);
-    thread_local Converter utf8("UTF-8", kUtf16Name);
+SharedConverter& FromUtf16(UINT codePage) {
+    static SharedConverter ansi("CP949", kUtf16Name);
+    static SharedConverter utf8("UTF-8", kUtf16Name);
     return codePage == CP_UTF8 ? utf8 : ansi;
 }
 
@@ -155,7 +167,9 @@ std::u16string Widen(UINT codePage, const char* src, size_t len) {
     std::vector<char> out;
     static const char kQuestion[2] = {'?', 0};
     const Splitter& split = codePage == CP_UTF8 ? kUtf8Splitter : kCp949Splitter;
-    if (!ToUtf16(codePage).Run(src, len, out, kQuestion, 2, split)) return result;
+    SharedConverter& widen = ToUtf16(codePage);
+    std::lock_guard<std::mutex> hold(widen.lock);
+    if (!widen.converter.Run(src, len, out, kQuestion, 2, split)) return result;
     result.resize(out.size() / 2);
     std::memcpy(result.data(), out.data(), result.size() * 2);
     return result;
@@ -168,7 +182,9 @@ std::string Narrow(UINT codePage, const WCHAR* src, size_t len) {
         return result;
     }
     std::vector<char> out;
-    if (!FromUtf16(codePage).Run(reinterpret_cast<const char*>(src), len * 2, out, "?", 1, kUtf16Splitter))
+    SharedConverter& narrow = FromUtf16(codePage);
+    std::lock_guard<std::mutex> hold(narrow.lock);
+    if (!narrow.converter.Run(reinterpret_cast<const char*>(src), len * 2, out, "?", 1, kUtf16Splitter))
         return result;
     result.assign(out.begin(), out.end());
     return result;

@@ -5,15 +5,19 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 
 namespace {
 
-thread_local std::string g_lastError;
+// The last error text of this thread. A plain buffer: a per-thread object
+// with a destructor would keep the binary holding it from being unloaded.
+thread_local char g_lastErrorText[512];
 
-void RememberError() {
-    const char* text = dlerror();
-    g_lastError = text ? text : "";
+void SetLastError(const char* text) {
+    std::snprintf(g_lastErrorText, sizeof g_lastErrorText, "%s", text ? text : "");
 }
+
+void RememberError() { SetLastError(dlerror()); }
 
 HMODULE ToModule(void* handle) { return reinterpret_cast<HMODULE>(handle); }
 void* ToHandle(HMODULE module) { return reinterpret_cast<void*>(module); }
@@ -23,7 +27,7 @@ void* ToHandle(HMODULE module) { return reinterpret_cast<void*>(module); }
 HMODULE LoadLibrary(LPCSTR fileName) {
     // dlopen would hand out the running program for a null or empty name.
     if (fileName == nullptr || fileName[0] == '\0') {
-        g_lastError = "no library file name given";
+        SetLastError("no library file name given");
         return nullptr;
     }
     void* handle = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
@@ -43,7 +47,7 @@ HMODULE GetModuleHandle(LPCSTR moduleName) {
 
 FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
     if (module == nullptr || procName == nullptr) {
-        g_lastError = module == nullptr ? "no module handle given" : "no procedure name given";
+        SetLastError(module == nullptr ? "no module handle given" : "no procedure name given");
         return nullptr;
     }
     dlerror();
@@ -54,7 +58,7 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
 
 BOOL FreeLibrary(HMODULE module) {
     if (module == nullptr) {
-        g_lastError = "no module handle given";
+        SetLastError("no module handle given");
         return FALSE;
     }
     if (dlclose(ToHandle(module)) != 0) {
@@ -76,4 +80,4 @@ std::string GetModuleFileName(HMODULE module) {
     return std::string(path, static_cast<size_t>(n));
 }
 
-std::string GetLastLoadError() { return g_lastError; }
+std::string GetLastLoadError() { return g_lastErrorText; }

@@ -158,6 +158,21 @@ TEST_F(ServiceExchangeTest, HostInstancesOutliveTheModule) {
     EXPECT_NE(caption, kCaptionId);
 }
 
+// A module that has converted Korean text unloads for real and loads again
+// with its elements registered: nothing it keeps per thread pins it in memory.
+TEST_F(ServiceExchangeTest, ModuleThatConvertedKoreanTextReloads) {
+    ASSERT_EQ(m_host->InitializeModules(), 0);
+    const std::string caption = ModuleString(kCaptionId);
+    ASSERT_NE(caption, kCaptionId);  // the module read and converted the Korean caption
+    m_host->UnloadAll();
+
+    std::string error;
+    ASSERT_TRUE(m_host->LoadModule(kServiceModule, error)) << error;
+    EXPECT_FALSE(m_host->Modules().back().elements.empty());
+    ASSERT_EQ(m_host->InitializeModules(), 0);
+    EXPECT_EQ(ModuleString(kCaptionId), caption);
+}
+
 // A host whose directory knows one publishing element only: a factory of its
 // own with nothing but ContainerXmlStringTSystem registered, entered under a
 // handle of its own.
