@@ -4,9 +4,11 @@
 #include <initializer_list>
 
 #include "action/CallElement.h"
+#include "lobby/FontDescription.h"
 #include "lobby/RoomRecord.h"
 #include "lobby/RoomSortCache.h"
 #include "lobby/RoomSortComparer.h"
+#include "xmlui/XmlFontHeight.h"
 #include "xmlui/XmlType.h"
 
 namespace {
@@ -55,14 +57,7 @@ ContainerRoomListFormat::ContainerRoomListFormat() {
 
 // ---- helpers ----
 
-LONG ContainerRoomListFormat::FontHeight(LPCSTR sizeText) {
-    // MulDiv(size, 96, 72) rounded to nearest, halves away from zero, in 64
-    // bits; saturated so that the negation below cannot overflow.
-    LONGLONG product = static_cast<LONGLONG>(XmlType::ToNumber(sizeText)) * 96;
-    LONGLONG magnitude = ((product < 0 ? -product : product) + 36) / 72;
-    if (magnitude > INT32_MAX) magnitude = INT32_MAX;
-    return static_cast<LONG>(product < 0 ? magnitude : -magnitude);
-}
+LONG ContainerRoomListFormat::FontHeight(LPCSTR sizeText) { return XmlFontHeight(XmlType::ToNumber(sizeText)); }
 
 LONG ContainerRoomListFormat::StateIndex(const RoomRecord& room) {
     if (room.state < 0 || room.state > kClosedState) return kClosedState;
@@ -141,16 +136,10 @@ BOOL ContainerRoomListFormat::PrepareFonts(CZelVariant*) {
 }
 
 void ContainerRoomListFormat::FetchDefaultFont() {
-    CZelVariant config;
     // The colour is part of the font setting but the rows draw their own.
-    FetchConfig({"DEFFONTNAME.value", "DEFFONTSIZE.value", "DEFFONTCOLOR.value"}, config);
-    CZelVariant size = CopyOf(RoomOptions::FindChild(&config, "DEFFONTSIZE.value"));
-    m_defaultFont.Child("height")->SetNumber(FontHeight(size.GetString()));
-    *m_defaultFont.Child("facename") = CopyOf(RoomOptions::FindChild(&config, "DEFFONTNAME.value"));
-    m_defaultFont.Child("weight")->SetNumber(400);
-    m_defaultFont.Child("italic")->SetNumber(0);
-    m_defaultFont.Child("underline")->SetNumber(0);
-    m_defaultFont.Child("strikeout")->SetNumber(0);
+    CZelVariant config;
+    FontDescription::FetchDefaultConfig(config);
+    m_defaultFont = FontDescription::Build(config);
 }
 
 void ContainerRoomListFormat::FetchFrameworkFont() {

@@ -1,8 +1,9 @@
 #include "lobby/FontDescription.h"
 
 #include "action/CallElement.h"
-#include "lobby/ContainerRoomListFormat.h"
 #include "lobby/RoomOptions.h"
+#include "xmlui/XmlFontHeight.h"
+#include "xmlui/XmlType.h"
 
 void FontDescription::FetchDefaultConfig(CZelVariant& config) {
     CZelVariant wanted;
@@ -19,8 +20,7 @@ CString FontDescription::Setting(CZelVariant& config, const char* key) {
 
 CZelVariant FontDescription::Build(CZelVariant& config, LONG weight) {
     CZelVariant font;
-    // The room list computes the same height for its rows.
-    font.Child("height")->SetNumber(ContainerRoomListFormat::FontHeight(Setting(config, kSizeKey)));
+    font.Child("height")->SetNumber(XmlFontHeight(XmlType::ToNumber(Setting(config, kSizeKey))));
     CZelVariant* face = RoomOptions::FindChild(&config, kNameKey);
     *font.Child("facename") = face != nullptr ? *face : CZelVariant();
     font.Child("weight")->SetNumber(weight);

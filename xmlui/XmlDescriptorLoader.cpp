@@ -1,9 +1,7 @@
 #include "xmlui/XmlDescriptorLoader.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <strings.h>
 #include <tinyxml.h>
 
@@ -13,6 +11,7 @@
 #include "xmlui/XmlDescriptor.h"
 #include "xmlui/XmlDescriptorProperty.h"
 #include "xmlui/XmlIDGenerator.h"
+#include "xmlui/XmlFontHeight.h"
 #include "xmlui/XmlType.h"
 
 namespace {
@@ -21,21 +20,9 @@ constexpr LONG kWeightNormal = 400;
 constexpr LONG kWeightBold = 700;
 constexpr BYTE kDefaultCharSet = 1;
 constexpr BYTE kVariablePitchDontCare = 2;
-constexpr LONG kScreenDpi = 96;  // fonts are always sized for 96 dots per inch
-constexpr LONG kPointsPerInch = 72;
 
 void SetReason(const char** reason, const char* text) {
     if (reason != nullptr) *reason = text;
-}
-
-// MulDiv(points, 96, 72): rounded to the nearest pixel, halves away from
-// zero, limited to the 32-bit range.
-LONG PointsToPixels(LONG points) {
-    const LONGLONG product = static_cast<LONGLONG>(points) * kScreenDpi;
-    const LONGLONG magnitude = (std::llabs(product) + kPointsPerInch / 2) / kPointsPerInch;
-    const LONGLONG pixels = product < 0 ? -magnitude : magnitude;
-    return static_cast<LONG>(std::clamp<LONGLONG>(pixels, -std::numeric_limits<LONG>::max(),
-                                                  std::numeric_limits<LONG>::max()));
 }
 
 // Copies a face name into the fixed field, cut at a character boundary of
@@ -199,7 +186,7 @@ LOGFONT XmlDescriptorLoader::ReadFont(const TiXmlElement* e) {
     CString defaultFace = face ? CString() : config->GetConfigInfo("DEFFONTNAME.value");
     CString defaultSize = size ? CString() : config->GetConfigInfo("DEFFONTSIZE.value");
     LOGFONT font{};
-    font.lfHeight = -PointsToPixels(XmlType::ToNumber(size ? size : defaultSize.GetString()));
+    font.lfHeight = XmlFontHeight(XmlType::ToNumber(size ? size : defaultSize.GetString()));
     font.lfWeight = e && XmlType::ToBool(XmlAttribute(e, "bold")) ? kWeightBold : kWeightNormal;
     font.lfItalic = e && XmlType::ToBool(XmlAttribute(e, "italic")) ? 1 : 0;
     font.lfUnderline = e && XmlType::ToBool(XmlAttribute(e, "underline")) ? 1 : 0;
