@@ -6,6 +6,7 @@
 #include "controls/CZelScreenSystem.h"
 #include "controls/CZelSoundSystem.h"
 #include "host/ContainerXmlConfigSystem.h"
+#include "host/ContainerXmlImageSystem.h"
 #include "host/ContainerXmlStringTSystem.h"
 #include "host/ElementRegistration.h"
 #include "host/HostServiceElement.h"
@@ -30,7 +31,6 @@ constexpr HostServiceNames kScript{"ContainerXmlScriptSystem", "GetXmlScriptSyst
 constexpr HostServiceNames kUISystem{"ContainerXmlUISystem", "GetXmlUISystem"};
 constexpr HostServiceNames kUIFactory{"ContainerXmlUIFactory", "GetXmlUIFactory"};
 constexpr HostServiceNames kLoaderFactory{"ContainerXmlLoaderFactory", "GetXmlLoaderFactory"};
-constexpr HostServiceNames kImages{"ContainerXmlImageSystem", "GetXmlImageSystem"};
 constexpr HostServiceNames kSounds{"ContainerXmlSoundSystem", "GetXmlSoundSystem"};
 constexpr HostServiceNames kMenus{"ContainerXmlMenuSystem", "GetXmlMenuSystem"};
 constexpr HostServiceNames kIDs{"ContainerXmlIDGenerator", "GetXmlIDGenerator"};
@@ -56,7 +56,7 @@ HostServices::HostServices(ActionFactory& factory) : m_factory(factory) {
     Publish<XmlUIFactory, kUIFactory>(factory);
     Publish<XmlLoaderFactory, kLoaderFactory>(factory);
     RegisterElementClass<ContainerXmlConfigSystem>(factory);
-    Publish<XmlImageSystem, kImages>(factory);
+    RegisterElementClass<ContainerXmlImageSystem>(factory);
     Publish<XmlSoundSystem, kSounds>(factory);
     RegisterElementClass<ContainerXmlStringTSystem>(factory);
     Publish<XmlMenuSystem, kMenus>(factory);

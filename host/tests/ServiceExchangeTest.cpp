@@ -234,6 +234,20 @@ TEST(HostProgramResourcesTest, FindStringAnswersTheSampleText) {
     EXPECT_EQ(unknown["out"]["value"], "IDS_NO_SUCH_TEXT");
 }
 
+TEST(HostProgramResourcesTest, FindImageFileAnswersTheSampleImage) {
+    nlohmann::json printed =
+        ParseCallOutput(RunHost({"--modules", TETRAD_MODULE_DIR, "call", "containerxmlimagesystem", "findimagefile",
+                                 "--in", R"({"value":"btn_profile_changenick.bmp"})"}));
+    EXPECT_EQ(printed["result"], 0);
+    EXPECT_EQ(printed["out"]["children"]["count"]["value"], 4) << printed.dump();
+    const std::string path = printed["out"]["value"];
+    EXPECT_NE(path.find("btn_profile_changenick.bmp"), std::string::npos) << path;
+
+    nlohmann::json empty = ParseCallOutput(
+        RunHost({"--modules", TETRAD_MODULE_DIR, "call", "ContainerXmlImageSystem", "FindImageFile"}));
+    EXPECT_EQ(empty["result"], -2147467259);  // E_FAIL: no image named
+}
+
 TEST(HostProgramResourcesTest, ModulesOfTheProgramUseItsInstances) {
     const nlohmann::json services =
         ParseCallOutput(RunHost({"--modules", kServiceModuleDir, "call", "ContainerServiceProbe", "GetServices"}));
