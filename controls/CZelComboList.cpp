@@ -1,0 +1,97 @@
+#include "controls/CZelComboList.h"
+
+#include <algorithm>
+
+#include "controls/CZelComboBox.h"
+
+IMPLEMENT_DYNAMIC(CZelComboList, CZelControlWnd)
+
+BOOL CZelComboList::Open(CZelComboBox* combo) {
+    if (m_hWnd != nullptr || combo == nullptr || combo->GetSafeHwnd() == nullptr) return FALSE;
+    m_combo = combo;
+    m_itemHeight = MeasureItemHeight(combo->GetFont());
+    m_topIndex = 0;
+    m_hotItem = -1;
+    RECT comboRect{};
+    combo->GetWindowRect(&comboRect);
+    int rows = std::clamp(combo->GetCount(), 1, kVisibleItems);
+    RECT rect{comboRect.left, comboRect.bottom, comboRect.right, comboRect.bottom + rows * m_itemHeight};
+    HWND owner = ::GetAncestor(combo->GetSafeHwnd(), GA_ROOT);
+    if (!CreateOfClass(0, WS_POPUP | WS_VISIBLE, rect, owner, 0, "")) return FALSE;
+    EnsureVisible(combo->GetCurSel());
+    return TRUE;
+}
+
+void CZelComboList::Close() {
+    if (m_hWnd != nullptr) DestroyWindow();
+    m_hotItem = -1;
+}
+
+void CZelComboList::EnsureVisible(int index) {
+    if (m_combo == nullptr || index < 0 || index >= m_combo->GetCount()) return;
+    int rows = VisibleRows();
+    if (index < m_topIndex) m_topIndex = index;
+    else if (index >= m_topIndex + rows) m_topIndex = index - rows + 1;
+    if (m_hWnd != nullptr) Invalidate();
+}
+
+int CZelComboList::ItemFromPoint(POINT point) const {
+    if (m_combo == nullptr || m_itemHeight <= 0 || !IsInClient(point)) return -1;
+    int index = m_topIndex + static_cast<int>(point.y) / m_itemHeight;
+    return index < m_combo->GetCount() ? index : -1;
+}
+
+LRESULT CZelComboList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_MOUSEMOVE: {
+            int hot = ItemFromPoint(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            if (hot != m_hotItem) {
+                m_hotItem = hot;
+                Invalidate();
+            }
+            return 0;
+        }
+        case WM_LBUTTONUP: {
+            int index = ItemFromPoint(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            if (index < 0 || m_combo == nullptr) return 0;
+            // Picking closes (destroys) this window: nothing follows it.
+            m_combo->PickItem(index);
+            return 0;
+        }
+        default:
+            return CZelControlWnd::WindowProc(message, wParam, lParam);
+    }
+}
+
+void CZelComboList::OnPaintControl(HDC dc, const RECT& client) {
+    if (m_combo == nullptr) return;
+    HGDIOBJ previous = m_combo->GetFont() != nullptr ? ::SelectObject(dc, m_combo->GetFont()) : nullptr;
+    int last = std::min(m_combo->GetCount(), m_topIndex + VisibleRows());
+    for (int index = m_topIndex; index < last; ++index) {
+        LONG top = static_cast<LONG>((index - m_topIndex) * m_itemHeight);
+        RECT row{client.left + 2, top, client.right - 2, top + m_itemHeight};
+        CString text = m_combo->GetLBText(index);
+        ::DrawText(dc, text, -1, &row, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    if (previous != nullptr) ::SelectObject(dc, previous);
+}
+
+int CZelComboList::MeasureItemHeight(HFONT font) {
+    constexpr int kPadding = 2;
+    constexpr int kFallback = 16;
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    if (dc == nullptr) return kFallback;
+    HGDIOBJ previous = font != nullptr ? ::SelectObject(dc, font) : nullptr;
+    TEXTMETRIC metrics{};
+    int height = ::GetTextMetrics(dc, &metrics) ? static_cast<int>(metrics.tmHeight) + kPadding : kFallback;
+    if (previous != nullptr) ::SelectObject(dc, previous);
+    ::DeleteDC(dc);
+    return height;
+}
+
+int CZelComboList::VisibleRows() const {
+    if (m_hWnd == nullptr || m_itemHeight <= 0) return kVisibleItems;
+    RECT client{};
+    GetClientRect(&client);
+    return std::max(1, static_cast<int>(client.bottom - client.top) / m_itemHeight);
+}

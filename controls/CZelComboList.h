@@ -1,0 +1,47 @@
+// The drop-down list of a skinned combo box: a pop-up window under the combo
+// box, owned by the combo box's top-level window, that shows up to
+// kVisibleItems items of the combo box one per row. Releasing the left button
+// over an item picks it (CZelComboBox::PickItem); the item under the pointer
+// is highlighted.
+#pragma once
+
+#include "controls/CZelControlWnd.h"
+
+class CZelComboBox;
+
+class CZelComboList : public CZelControlWnd {
+    DECLARE_DYNAMIC(CZelComboList)
+public:
+    static constexpr int kVisibleItems = 8;
+
+    CZelComboList() = default;
+
+    // Opens the list under `combo` (in screen coordinates, as wide as the
+    // combo box). FALSE when it is open already or cannot be created.
+    BOOL Open(CZelComboBox* combo);
+    void Close();
+
+    // Height of one row: the combo box font's character height plus 2.
+    int GetItemHeight() const { return m_itemHeight; }
+    int GetTopIndex() const { return m_topIndex; }
+    int GetHotItem() const { return m_hotItem; }
+    // Scrolls so that the item is among the visible rows.
+    void EnsureVisible(int index);
+    // The item at a point in client coordinates, or -1.
+    int ItemFromPoint(POINT point) const;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    LPCSTR GetControlClassName() const override { return "ZelComboList"; }
+    void OnPaintControl(HDC dc, const RECT& client) override;
+
+private:
+    static int MeasureItemHeight(HFONT font);
+    int VisibleRows() const;
+
+    CZelComboBox* m_combo = nullptr;
+    int m_itemHeight = 0;
+    int m_topIndex = 0;
+    int m_hotItem = -1;
+};

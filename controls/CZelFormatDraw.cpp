@@ -1,0 +1,98 @@
+#include "controls/CZelFormatDraw.h"
+
+#include "platform/WinUserControls.h"
+
+IMPLEMENT_DYNAMIC(CZelFormatDraw, CZelControlWnd)
+
+BOOL CZelFormatDraw::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateControl(0, style, rect, parent, id);
+}
+
+void CZelFormatDraw::SetFormat(const CZelVariant& description) {
+    m_format = description;
+    m_hotItem = -1;
+    Relayout();
+}
+
+COLORREF CZelFormatDraw::GetRunColor(int run) const {
+    const auto& runs = m_layout.GetRuns();
+    if (run < 0 || static_cast<size_t>(run) >= runs.size()) return CZelFormatRun::NoColor;
+    const CZelFormatRun& piece = runs[static_cast<size_t>(run)];
+    if (piece.item == m_hotItem && piece.hoverColor != CZelFormatRun::NoColor) return piece.hoverColor;
+    return piece.textColor;
+}
+
+LRESULT CZelFormatDraw::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SIZE: {
+            LRESULT result = CZelControlWnd::WindowProc(message, wParam, lParam);
+            Relayout();
+            return result;
+        }
+        case WM_SETFONT: {
+            LRESULT result = CZelControlWnd::WindowProc(message, wParam, lParam);
+            Relayout();
+            return result;
+        }
+        case WM_MOUSEMOVE:
+            SetHotItem(LinkItemAt(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+            return 0;
+        case WM_MOUSELEAVE:
+            SetHotItem(-1);
+            return 0;
+        case WM_LBUTTONUP:
+            m_lastRelease = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            break;
+        default:
+            break;
+    }
+    return CZelControlWnd::WindowProc(message, wParam, lParam);
+}
+
+void CZelFormatDraw::OnClicked() {
+    int item = LinkItemAt(m_lastRelease);
+    if (item < 0) return;
+    CString target;
+    for (const CZelFormatRun& run : m_layout.GetRuns())
+        if (run.item == item) target = run.target;
+    HWND parent = ::GetParent(m_hWnd);
+    if (parent == nullptr) return;
+    NMFORMATDRAWCLICK click{};
+    click.hdr.hwndFrom = m_hWnd;
+    click.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    click.hdr.code = NM_CLICK;
+    click.item = item;
+    click.target = target.GetString();
+    ::SendMessage(parent, WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+}
+
+void CZelFormatDraw::OnPaintControl(HDC dc, const RECT& /*client*/) {
+    HGDIOBJ original = ::GetCurrentObject(dc, OBJ_FONT);
+    for (const CZelFormatRun& run : m_layout.GetRuns()) {
+        if (run.IsImage() || run.text.IsEmpty()) continue;
+        ::SelectObject(dc, run.font);
+        RECT rect = run.rect;
+        ::DrawText(dc, run.text, run.text.GetLength(), &rect, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    if (original != nullptr) ::SelectObject(dc, original);
+}
+
+void CZelFormatDraw::Relayout() {
+    RECT client{};
+    if (m_hWnd != nullptr) GetClientRect(&client);
+    m_layout.Layout(m_format, static_cast<int>(client.right - client.left), GetFont());
+    if (m_hWnd != nullptr) Invalidate();
+}
+
+int CZelFormatDraw::LinkItemAt(POINT point) const {
+    int run = m_layout.HitTest(point);
+    if (run < 0) return -1;
+    const CZelFormatRun& piece = m_layout.GetRuns()[static_cast<size_t>(run)];
+    return piece.IsLink() ? piece.item : -1;
+}
+
+void CZelFormatDraw::SetHotItem(int item) {
+    if (item == m_hotItem) return;
+    m_hotItem = item;
+    Invalidate();
+}

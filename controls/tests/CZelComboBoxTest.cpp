@@ -1,0 +1,201 @@
+// Skinned combo box: the item list and its standard messages, case-sensitive
+// exact find, selection and who hears of it, the drop-down list and the edit
+// field of editable combo boxes.
+#include "controls/CZelComboBox.h"
+#include "controls/tests/ControlTestFixture.h"
+
+namespace {
+
+constexpr UINT kComboId = 40;
+
+class ComboBoxTest : public ControlTest {
+protected:
+    void Make(DWORD style) {
+        ASSERT_TRUE(m_combo.Create(WS_VISIBLE | style, RECT{10, 20, 160, 42}, m_parent, kComboId));
+    }
+    void Fill(std::initializer_list<const char*> texts) {
+        for (const char* text : texts) m_combo.AddString(text);
+    }
+    CString Text() const {
+        CString text;
+        m_combo.GetWindowText(text);
+        return text;
+    }
+
+    CZelComboBox m_combo;
+};
+
+TEST_F(ComboBoxTest, ItemsKeepTextColourAndDataThroughInsertAndDelete) {
+    Make(CBS_DROPDOWNLIST);
+    EXPECT_EQ(m_combo.AddString("one"), 0);
+    EXPECT_EQ(m_combo.AddString("three", 0x959595), 1);
+    EXPECT_EQ(m_combo.InsertString(1, "two"), 1);
+    EXPECT_EQ(m_combo.InsertString(4, "past the end"), CB_ERR);
+    EXPECT_EQ(m_combo.InsertString(-1, "four"), 3);
+    ASSERT_EQ(m_combo.GetCount(), 4);
+    EXPECT_EQ(m_combo.GetLBText(1), "two");
+    EXPECT_EQ(m_combo.GetItemColor(2), 0x959595u);
+    EXPECT_EQ(m_combo.GetItemColor(0), CZelComboBox::kDefaultColor);
+    EXPECT_EQ(m_combo.SetItemData(2, 7), CB_OKAY);
+    EXPECT_EQ(m_combo.GetItemData(2), 7u);
+    EXPECT_EQ(m_combo.SetItemData(9, 1), CB_ERR);
+    EXPECT_EQ(static_cast<LRESULT>(m_combo.SendMessage(CB_GETITEMDATA, 9)), CB_ERR);
+
+    // The selection follows its item when items come and go before it.
+    m_combo.SetCurSel(2);
+    m_combo.InsertString(0, "zero");
+    EXPECT_EQ(m_combo.GetCurSel(), 3);
+    EXPECT_EQ(m_combo.GetItemData(3), 7u);
+    EXPECT_EQ(m_combo.DeleteString(0), 4);
+    EXPECT_EQ(m_combo.GetCurSel(), 2);
+    EXPECT_EQ(m_combo.DeleteString(2), 3);
+    EXPECT_EQ(m_combo.GetCurSel(), -1);
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(m_combo.DeleteString(3), CB_ERR);
+
+    m_combo.ResetContent();
+    EXPECT_EQ(m_combo.GetCount(), 0);
+    EXPECT_EQ(m_combo.GetLBText(0), "");
+    EXPECT_EQ(m_combo.GetLBTextLen(0), CB_ERR);
+}
+
+TEST_F(ComboBoxTest, StandardMessagesAnswerAsOnThePlatform) {
+    Make(CBS_DROPDOWNLIST);
+    EXPECT_EQ(m_combo.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("alpha")), 0);
+    EXPECT_EQ(m_combo.SendMessage(CB_ADDSTRING, 0, 0), CB_ERR);
+    EXPECT_EQ(m_combo.SendMessage(CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("first")), 0);
+    EXPECT_EQ(m_combo.SendMessage(CB_GETCOUNT), 2);
+    EXPECT_EQ(m_combo.SendMessage(CB_SETCURSEL, 1), 1);
+    EXPECT_EQ(m_combo.SendMessage(CB_GETCURSEL), 1);
+    EXPECT_EQ(m_combo.SendMessage(CB_GETLBTEXTLEN, 1), 5);
+    char buffer[6] = {};
+    EXPECT_EQ(m_combo.SendMessage(CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(buffer)), 5);
+    EXPECT_STREQ(buffer, "alpha");
+    EXPECT_EQ(m_combo.SendMessage(CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(buffer)), CB_ERR);
+    EXPECT_EQ(m_combo.SendMessage(CB_SETITEMDATA, 0, 0x1234), CB_OKAY);
+    EXPECT_EQ(m_combo.SendMessage(CB_GETITEMDATA, 0), 0x1234);
+    EXPECT_EQ(m_combo.SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("alpha")), 1);
+    EXPECT_EQ(m_combo.SendMessage(CB_SETCURSEL, 5), CB_ERR);
+    EXPECT_EQ(m_combo.SendMessage(CB_GETCURSEL), CB_ERR);
+    EXPECT_EQ(m_combo.SendMessage(CB_DELETESTRING, 0), 1);
+    EXPECT_EQ(m_combo.SendMessage(CB_RESETCONTENT), CB_OKAY);
+    EXPECT_EQ(m_combo.SendMessage(CB_GETCOUNT), 0);
+}
+
+TEST_F(ComboBoxTest, FindStringExactIsCaseSensitiveStartsAfterTheIndexAndWraps) {
+    Make(CBS_DROPDOWNLIST);
+    Fill({"Alpha", "beta", "Alpha", "ALPHA"});
+    struct Case {
+        int start;
+        const char* text;
+        int expected;
+    };
+    for (const Case& c : {Case{-1, "Alpha", 0}, Case{0, "Alpha", 2}, Case{2, "Alpha", 0}, Case{-1, "alpha", -1},
+                          Case{-1, "ALPHA", 3}, Case{99, "beta", 1}, Case{1, "beta", 1}, Case{-1, "Alph", -1},
+                          Case{-1, nullptr, -1}}) {
+        EXPECT_EQ(m_combo.FindStringExact(c.start, c.text), c.expected)
+            << c.start << " " << (c.text != nullptr ? c.text : "(null)");
+    }
+    m_combo.ResetContent();
+    EXPECT_EQ(m_combo.FindStringExact(-1, "Alpha"), CB_ERR);
+}
+
+TEST_F(ComboBoxTest, SortedComboBoxesAddInOrderIgnoringCase) {
+    Make(CBS_DROPDOWNLIST | CBS_SORT);
+    Fill({"delta", "Bravo", "alpha", "charlie"});
+    std::vector<std::string> order;
+    for (int i = 0; i < m_combo.GetCount(); ++i) order.emplace_back(m_combo.GetLBText(i).GetString());
+    EXPECT_EQ(order, (std::vector<std::string>{"alpha", "Bravo", "charlie", "delta"}));
+}
+
+TEST_F(ComboBoxTest, OnlyUserSelectionChangesNotifyTheParent) {
+    Make(CBS_DROPDOWNLIST);
+    Fill({"a", "b", "c"});
+    EXPECT_EQ(m_combo.SetCurSel(1), 1);
+    EXPECT_EQ(Text(), "b");
+    EXPECT_TRUE(CommandCodes(kComboId).empty());
+
+    m_combo.SendMessage(WM_KEYDOWN, VK_DOWN);
+    EXPECT_EQ(m_combo.GetCurSel(), 2);
+    EXPECT_EQ(Text(), "c");
+    m_combo.SendMessage(WM_KEYDOWN, VK_DOWN);  // already the last item
+    m_combo.SendMessage(WM_KEYDOWN, VK_UP);
+    EXPECT_EQ(m_combo.GetCurSel(), 1);
+    EXPECT_EQ(CommandCodes(kComboId), (std::vector<UINT>{CBN_SELCHANGE, CBN_SELCHANGE}));
+    ASSERT_FALSE(Notes().empty());
+    EXPECT_EQ(Notes().front().from, m_combo.GetSafeHwnd());
+}
+
+TEST_F(ComboBoxTest, PickingFromTheDropDownListSelectsClosesAndNotifies) {
+    Make(CBS_DROPDOWNLIST);
+    Fill({"a", "b", "c"});
+    Click(m_combo);
+    ASSERT_TRUE(m_combo.GetDroppedState());
+    CZelComboList* list = m_combo.GetDropDownList();
+    ASSERT_NE(list, nullptr);
+    RECT comboRect{};
+    RECT listRect{};
+    m_combo.GetWindowRect(&comboRect);
+    list->GetWindowRect(&listRect);
+    EXPECT_EQ(listRect.top, comboRect.bottom);
+    EXPECT_EQ(listRect.left, comboRect.left);
+    EXPECT_EQ(listRect.bottom - listRect.top, 3 * list->GetItemHeight());
+    HWND listWindow = list->GetSafeHwnd();
+
+    int rowMiddle = list->GetItemHeight() * 2 + list->GetItemHeight() / 2;
+    list->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, static_cast<WORD>(rowMiddle)));
+    EXPECT_EQ(list->GetHotItem(), 2);
+    Release(*list, 5, rowMiddle);
+    EXPECT_EQ(m_combo.GetCurSel(), 2);
+    EXPECT_FALSE(m_combo.GetDroppedState());
+    EXPECT_FALSE(IsWindow(listWindow));
+    EXPECT_EQ(CommandCodes(kComboId),
+              (std::vector<UINT>{CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}));
+
+    // Picking the item that is selected already changes nothing.
+    Notes().clear();
+    m_combo.ShowDropDown(TRUE);
+    Release(*m_combo.GetDropDownList(), 5, rowMiddle);
+    EXPECT_EQ(CommandCodes(kComboId), (std::vector<UINT>{CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP}));
+}
+
+TEST_F(ComboBoxTest, EditableComboBoxesKeepTheirTextInTheEditField) {
+    Make(CBS_DROPDOWN);
+    Fill({"first", "second"});
+    CZelEdit* edit = m_combo.GetEditCtrl();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetDlgCtrlID(), static_cast<int>(CZelComboBox::kEditId));
+    EXPECT_EQ(edit->GetParent(), &m_combo);
+
+    m_combo.SetCurSel(1);
+    EXPECT_EQ(Text(), "second");
+    m_combo.SetWindowText("typed by program");
+    CString editText;
+    edit->GetWindowText(editText);
+    EXPECT_EQ(editText, "typed by program");
+    EXPECT_TRUE(CommandCodes(kComboId).empty());
+
+    // The user types: the parent hears CBN_EDITCHANGE; the limit holds.
+    m_combo.SetWindowText("");
+    ASSERT_TRUE(m_combo.LimitText(3));
+    for (char ch : std::string("abcd")) edit->SendMessage(WM_CHAR, static_cast<BYTE>(ch));
+    EXPECT_EQ(Text(), "abc");
+    EXPECT_EQ(CommandCodes(kComboId), (std::vector<UINT>(3, CBN_EDITCHANGE)));
+}
+
+TEST_F(ComboBoxTest, DropDownListsShowTheSelectionAsTheirText) {
+    Make(CBS_DROPDOWNLIST);
+    Fill({"first", "second"});
+    EXPECT_EQ(m_combo.GetEditCtrl(), nullptr);
+    EXPECT_FALSE(m_combo.LimitText(5));
+    m_combo.SetCurSel(0);
+    EXPECT_EQ(Text(), "first");
+    // Text can only choose one of the items.
+    EXPECT_EQ(m_combo.SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("second")), TRUE);
+    EXPECT_EQ(m_combo.GetCurSel(), 1);
+    EXPECT_EQ(m_combo.SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("other")), CB_ERR);
+    EXPECT_EQ(m_combo.GetCurSel(), -1);
+    EXPECT_EQ(Text(), "");
+}
+
+}  // namespace
