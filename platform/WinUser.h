@@ -173,3 +173,21 @@ BOOL EndDialog(HWND dialog, INT_PTR result);
 LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 BOOL IsDialogMessage(HWND dialog, LPMSG msg);
+
+// Deferred positioning: BeginDeferWindowPos starts a record of moves,
+// DeferWindowPos adds one (SetWindowPos arguments), EndDeferWindowPos makes
+// them all, in the order added, and ends the record. DeferWindowPos with a
+// window that is not one ends the record and gives null, as does any call
+// with a handle that is not a live record.
+TETRAD_DECLARE_HANDLE(HDWP);
+HDWP BeginDeferWindowPos(int count);
+HDWP DeferWindowPos(HDWP record, HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
+BOOL EndDeferWindowPos(HDWP record);
+
+// Layered windows: colour key and constant alpha of a window with
+// WS_EX_LAYERED (FALSE for any other). Nothing is composed on a screen; the
+// attributes are kept and read back.
+constexpr DWORD LWA_COLORKEY = 0x00000001;
+constexpr DWORD LWA_ALPHA = 0x00000002;
+BOOL SetLayeredWindowAttributes(HWND window, COLORREF key, BYTE alpha, DWORD flags);
+BOOL GetLayeredWindowAttributes(HWND window, COLORREF* key, BYTE* alpha, DWORD* flags);

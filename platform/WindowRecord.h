@@ -33,6 +33,10 @@ struct WindowRecord {
     LONG_PTR userData = 0;
     std::vector<std::pair<std::string, HANDLE>> props;
     HRGN region = nullptr;
+    // Layered windows (WS_EX_LAYERED): SetLayeredWindowAttributes.
+    COLORREF layeredKey = 0;
+    BYTE layeredAlpha = 255;
+    DWORD layeredFlags = 0;
     bool hasUpdate = false;
     bool eraseUpdate = false;
     RECT update{0, 0, 0, 0};

@@ -8,6 +8,7 @@
 #include "xmlui/XmlCheckControl.h"
 #include "xmlui/XmlComboBoxControl.h"
 #include "xmlui/XmlCustomWndFactory.h"
+#include "xmlui/XmlDialog.h"
 #include "xmlui/XmlDialogContainer.h"
 #include "xmlui/XmlEditControl.h"
 #include "xmlui/XmlFormatDrawControl.h"
@@ -15,6 +16,7 @@
 #include "xmlui/XmlLinkControl.h"
 #include "xmlui/XmlListControl.h"
 #include "xmlui/XmlNormalContainer.h"
+#include "xmlui/XmlNormalWnd.h"
 #include "xmlui/XmlNumberDrawControl.h"
 #include "xmlui/XmlPictureControl.h"
 #include "xmlui/XmlProgressControl.h"
@@ -52,7 +54,21 @@ XmlUIFactory::XmlUIFactory()
           MakePrototype<XmlToolTipControl>(),   MakePrototype<XmlWebControl>(),
           MakePrototype<XmlFormatDrawControl>(), MakePrototype<XmlTextDrawControl>(),
           MakePrototype<XmlNumberDrawControl>(), MakePrototype<XmlProgressControl>(),
-      } {}
+      } {
+    SetWindowClasses();
+}
+
+void XmlUIFactory::SetWindowClasses() {
+    const struct {
+        DWORD type;
+        CRuntimeClass* windowClass;
+    } classes[] = {
+        {1, RUNTIME_CLASS(XmlNormalWnd)},  // CTRL_TYPE_NORMAL
+        {2, RUNTIME_CLASS(XmlDialog)},     // CTRL_TYPE_DIALOG
+    };
+    for (const auto& entry : classes)
+        if (m_prototypes[entry.type]) m_prototypes[entry.type]->SetWindowClass(entry.windowClass);
+}
 
 CZelPtr<XmlDescriptor> XmlUIFactory::CreateDescriptor(const TiXmlElement* element) const {
     if (element == nullptr) return {};

@@ -40,6 +40,9 @@ public:
     LONG DestroyCustomWnd(CWnd* window) const;
 
 private:
+    // Gives the prototypes of the control types their window classes.
+    void SetWindowClasses();
+
     std::array<CZelPtr<XmlDescriptor>, PrototypeCount> m_prototypes;
     XmlCustomWndFactory* m_customWndFactory = nullptr;  // the host's; not owned
 };

@@ -1,12 +1,18 @@
 #include "xmlui/XmlUISystem.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "platform/CWnd.h"
 #include "xmlui/XmlCommandHandler.h"
+#include "xmlui/XmlUIFactory.h"
+#include "xmlui/XmlWnd.h"
 
 namespace {
 
 constexpr UINT kBuckets = 100;
+// Marks a modal result that no modal run wrote.
+constexpr INT_PTR kNoModalRun = INTPTR_MIN;
 
 }  // namespace
 
@@ -73,4 +79,46 @@ RECT XmlUISystem::PlaceInParent(const RECT& parentClient, const XmlDescriptor& d
     if (!descriptor.IsValid()) return RECT{parentClient.left, parentClient.top, parentClient.left, parentClient.top};
     const XmlDescriptorProperty& property = *descriptor.GetProperty();
     return property.m_coord.PlaceIn(parentClient, property.m_align);
+}
+
+XmlWnd* XmlUISystem::CreateWindow(const char* fullName, CWnd* parent, INT_PTR* modalResult) {
+    DescriptorPtr descriptor = GetDescriptor(fullName);
+    if (!descriptor || !descriptor->IsValid()) return nullptr;
+    CWnd* object = nullptr;
+    bool custom = false;
+    const CString& customName = descriptor->GetProperty()->m_customWnd;
+    XmlUIFactory* factory = XmlUIFactory::GetInstance();
+    if (!customName.IsEmpty() && factory != nullptr) {
+        object = factory->CreateCustomWnd(customName);
+        custom = object != nullptr;
+    }
+    if (object == nullptr) object = descriptor->CreateWindowObject();
+    if (object == nullptr) return nullptr;
+    auto* window = dynamic_cast<XmlWnd*>(object);
+    if (window == nullptr) {
+        DiscardObject(object, custom);
+        return nullptr;
+    }
+    window->SetDescriptor(descriptor);
+    window->SetOrigin(custom, true);
+    // The object must outlive Create even when its window goes meanwhile.
+    window->HoldRelease();
+    INT_PTR modal = kNoModalRun;
+    if (!window->Create(parent, modalResult != nullptr ? &modal : nullptr)) {
+        if (object->m_hWnd != nullptr) ::DestroyWindow(object->m_hWnd);
+        window->ReleaseObject();
+        return nullptr;
+    }
+    if (modal != kNoModalRun) {
+        *modalResult = modal;
+        if (!window->ReleaseHold()) window->ReleaseObject();
+        return nullptr;
+    }
+    return window->ReleaseHold() ? nullptr : window;
+}
+
+void XmlUISystem::DiscardObject(CWnd* object, bool custom) {
+    XmlUIFactory* factory = XmlUIFactory::PeekInstance();
+    if (custom && factory != nullptr && factory->DestroyCustomWnd(object) != 0) return;
+    delete object;
 }

@@ -19,6 +19,7 @@
 
 class CWnd;
 class XmlCommandHandler;
+class XmlWnd;
 
 class XmlUISystem : public CZelSingletonEx<XmlUISystem> {
 public:
@@ -33,6 +34,21 @@ public:
     // The descriptor of a full name (case-sensitive), or none.
     DescriptorPtr GetDescriptor(const char* fullName) const;
     INT_PTR GetDescriptorCount() const { return m_descriptors.GetCount(); }
+
+    // Creates the live window of a descriptor under `parent` (a window
+    // object; null at the top): the custom window factory's object when the
+    // descriptor names a "customwnd" it knows, else the descriptor's own
+    // window class; it must be an XmlWnd. The window registers itself under
+    // the full name and belongs to its window handle from then on (see
+    // XmlWnd). Null for an unknown name, an object that is not an XmlWnd, or
+    // a failed creation (the object is then handed back or deleted).
+    //
+    // `modalResult` non-null asks for a modal run: a dialog container whose
+    // descriptor says "modal" then runs its modal loop before CreateWindow
+    // returns; the EndDialog result (-1 when the dialog could not be shown)
+    // goes to *modalResult and the result is null, the window being gone.
+    // Other windows are created as without it and leave *modalResult alone.
+    XmlWnd* CreateWindow(const char* fullName, CWnd* parent, INT_PTR* modalResult = nullptr);
 
     // Adds a live window to the windows of its full name, with the window
     // that created it (null at the top); several windows may share a name.
@@ -61,6 +77,9 @@ public:
     static RECT PlaceInParent(const RECT& parentClient, const XmlDescriptor& descriptor);
 
 private:
+    // Disposes of a window object that did not become a window.
+    static void DiscardObject(CWnd* object, bool custom);
+
     struct WindowEntry {
         CWnd* window;
         CWnd* parent;
