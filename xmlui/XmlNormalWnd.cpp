@@ -94,9 +94,12 @@ BOOL XmlNormalWnd::PreTranslateMessage(MSG* msg) {
         HWND focus = ::GetFocus();
         const bool fromChild = focus != nullptr && ::GetParent(focus) == m_hWnd &&
                                (::GetWindowLong(focus, GWL_STYLE) & WS_TABSTOP);
+        // A window without tab stops of its own leaves Tab to its parents.
         HWND next = ::GetNextDlgTabItem(m_hWnd, fromChild ? focus : nullptr, FALSE);
-        if (next != nullptr) ::SetFocus(next);
-        return TRUE;
+        if (next != nullptr) {
+            ::SetFocus(next);
+            return TRUE;
+        }
     }
     return CZelWnd::PreTranslateMessage(msg);
 }

@@ -35,7 +35,9 @@ public:
     // Back buffer from "BG" "buffer", then the focus to the first child.
     BOOL OnInitWindow() override;
 
-    // Tab: the focus goes to the next tab stop; consumed.
+    // Tab: the focus goes to the next tab stop of this window (after the
+    // focused child when it is a direct child with WS_TABSTOP); consumed.
+    // A window without tab stops passes Tab on, to its parents.
     BOOL PreTranslateMessage(MSG* msg) override;
     void BeginModalState() override;
     void EndModalState() override;
