@@ -17,6 +17,7 @@ struct ControlNotification {
     UINT id;
     UINT code;
     HWND from;
+    LRESULT check = 0;   // BM_GETCHECK of the sender when it notified
     int item = -1;       // format-drawing clicks
     std::string target;  // likewise
 };
@@ -32,7 +33,8 @@ public:
 
     static LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_COMMAND) {
-            Notes().push_back({message, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)});
+            auto from = reinterpret_cast<HWND>(lParam);
+            Notes().push_back({message, LOWORD(wParam), HIWORD(wParam), from, SendMessage(from, BM_GETCHECK, 0, 0)});
         } else if (message == WM_NOTIFY && lParam != 0) {
             const auto* header = reinterpret_cast<const NMHDR*>(lParam);
             ControlNotification note{message, static_cast<UINT>(header->idFrom), header->code, header->hwndFrom};
