@@ -5,10 +5,13 @@
 #include "action/ActionFactory.h"
 #include "controls/CZelScreenSystem.h"
 #include "controls/CZelSoundSystem.h"
+#include "host/ContainerWindowSystem.h"
 #include "host/ContainerXmlConfigSystem.h"
 #include "host/ContainerXmlImageSystem.h"
 #include "host/ContainerXmlStringTSystem.h"
+#include "host/ContainerXmlUISystem.h"
 #include "host/ElementRegistration.h"
+#include "host/HostCommandHandler.h"
 #include "host/HostServiceElement.h"
 #include "module/ContainerApp.h"
 #include "net/FileCacheSystem.h"
@@ -28,7 +31,6 @@ constexpr HostServiceNames kScreen{"ContainerScreenSystem", "GetScreenSystem"};
 constexpr HostServiceNames kFileCache{"ContainerFileCacheSystem", "GetFileCacheSystem"};
 constexpr HostServiceNames kSound{"ContainerSoundSystem", "GetSoundSystem"};
 constexpr HostServiceNames kScript{"ContainerXmlScriptSystem", "GetXmlScriptSystem"};
-constexpr HostServiceNames kUISystem{"ContainerXmlUISystem", "GetXmlUISystem"};
 constexpr HostServiceNames kUIFactory{"ContainerXmlUIFactory", "GetXmlUIFactory"};
 constexpr HostServiceNames kLoaderFactory{"ContainerXmlLoaderFactory", "GetXmlLoaderFactory"};
 constexpr HostServiceNames kSounds{"ContainerXmlSoundSystem", "GetXmlSoundSystem"};
@@ -43,16 +45,18 @@ void Publish(ActionFactory& factory) {
 
 }  // namespace
 
-HostServices::HostServices(ActionFactory& factory) : m_factory(factory) {
+HostServices::HostServices(ActionFactory& factory)
+    : m_factory(factory), m_commands(std::make_unique<HostCommandHandler>()) {
     // The host starts its framework with the same application object a
     // module uses; the host's instances are the ones modules adopt.
     factory.SetAppClass(RUNTIME_CLASS(ContainerApp));
     factory.RecreateApp();
+    RegisterElementClass<ContainerWindowSystem>(factory);
     Publish<CZelScreenSystem, kScreen>(factory);
     Publish<FileCacheSystem, kFileCache>(factory);
     Publish<CZelSoundSystem, kSound>(factory);
     Publish<XmlScriptSystem, kScript>(factory);
-    Publish<XmlUISystem, kUISystem>(factory);
+    RegisterElementClass<ContainerXmlUISystem>(factory);
     Publish<XmlUIFactory, kUIFactory>(factory);
     Publish<XmlLoaderFactory, kLoaderFactory>(factory);
     RegisterElementClass<ContainerXmlConfigSystem>(factory);
@@ -62,9 +66,12 @@ HostServices::HostServices(ActionFactory& factory) : m_factory(factory) {
     Publish<XmlMenuSystem, kMenus>(factory);
     Publish<XmlIDGenerator, kIDs>(factory);
     Publish<XmlType, kTypes>(factory);
+    XmlUISystem::GetInstance()->SetCommandHandler(m_commands.get());
 }
 
 HostServices::~HostServices() {
+    XmlUISystem* ui = XmlUISystem::PeekInstance();
+    if (ui != nullptr && ui->GetCommandHandler() == m_commands.get()) ui->SetCommandHandler(nullptr);
     m_factory.DestroyApp();
     m_factory.SetAppClass(nullptr);
 }

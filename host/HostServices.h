@@ -1,19 +1,22 @@
 // The host's framework: its own single instances (created through the same
 // application object a module uses), the resource set it loads at start-up,
-// and the host elements that publish those instances to modules.
+// the host elements that publish those instances to modules, and the
+// receiver of the commands its windows fire (HostCommandHandler).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/WinTypes.h"
 
 class ActionFactory;
+class HostCommandHandler;
 class XmlLoadDiagnostics;
 
 class HostServices {
 public:
-    // Creates the host's framework instances and registers the publishing
-    // elements with the host's factory.
+    // Creates the host's framework instances, registers the publishing
+    // elements with the host's factory and installs the command handler.
     explicit HostServices(ActionFactory& factory);
     ~HostServices();
     HostServices(const HostServices&) = delete;
@@ -29,6 +32,9 @@ public:
     static std::string DefaultResourceFolder();
     static constexpr const char* kMainFile = "main.xml";
 
+    HostCommandHandler& Commands() { return *m_commands; }
+
 private:
     ActionFactory& m_factory;
+    std::unique_ptr<HostCommandHandler> m_commands;
 };

@@ -4,6 +4,7 @@
 #include "controls/CZelScreenSystem.h"
 #include "controls/CZelSoundSystem.h"
 #include "net/FileCacheSystem.h"
+#include "platform/WindowSystem.h"
 #include "xmlui/XmlConfigSystem.h"
 #include "xmlui/XmlIDGenerator.h"
 #include "xmlui/XmlImageSystem.h"
@@ -26,11 +27,19 @@ void AdoptHostService(const char* element, const char* method) {
     if (host != nullptr && host != T::PeekInstance()) T::Adopt(host);
 }
 
+// Windows come first: the framework instances adopted next own windows of
+// the host, which this module's code must find in the host's window system.
+void AdoptHostWindowSystem() {
+    WindowSystem* host = CallElementForAddress<WindowSystem>("ContainerWindowSystem", "GetWindowSystem");
+    if (host != nullptr) WindowSystem::Adopt(host);
+}
+
 }  // namespace
 
 ContainerAction::ContainerAction() { RegisterMethod("Initialize", &ContainerAction::Initialize); }
 
 LONG ContainerAction::Initialize(CZelVariant*, CZelVariant*) {
+    AdoptHostWindowSystem();
     AdoptHostService<CZelScreenSystem>("ContainerScreenSystem", "GetScreenSystem");
     AdoptHostService<FileCacheSystem>("ContainerFileCacheSystem", "GetFileCacheSystem");
     AdoptHostService<CZelSoundSystem>("ContainerSoundSystem", "GetSoundSystem");

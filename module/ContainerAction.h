@@ -1,6 +1,7 @@
-// The module's start-up element. "Initialize" switches the module's
-// framework and service instances to the host's, then starts the module's
-// start-up elements.
+// The module's start-up element. "Initialize" switches the module to the
+// host's window system (when the host publishes it as "ContainerWindowSystem"
+// / "GetWindowSystem") and its framework and service instances to the
+// host's, then starts the module's start-up elements.
 #pragma once
 
 #include "action/ActionElementImpl.h"

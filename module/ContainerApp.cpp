@@ -5,6 +5,7 @@
 #include "controls/CZelScreenSystem.h"
 #include "controls/CZelSoundSystem.h"
 #include "net/FileCacheSystem.h"
+#include "platform/WindowSystem.h"
 #include "xmlui/XmlScript.h"
 
 IMPLEMENT_DYNCREATE(ContainerApp, ActionApp)
@@ -26,4 +27,7 @@ ContainerApp::~ContainerApp() {
     CZelCustomControl::Release();
     CZelResourceCacheOwner::Release();
     CZelSoundSystem::Release();
+    // Back to the module's own window system, so that the module can be
+    // unloaded while the host's keeps running; the host's is only forgotten.
+    WindowSystem::Adopt(nullptr);
 }

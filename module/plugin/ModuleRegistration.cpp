@@ -1,10 +1,11 @@
 // Registers the module's element classes and its application class at load,
-// before the host calls any export. The order is the module's registration
-// order; lobby elements join here as they are built.
+// before the host calls any export, in the module's registration order.
 #include "action/ActionFactory.h"
+#include "lobby/ContainerGame_MsgShowChatWindow.h"
 #include "lobby/ContainerRoomInfoFormat.h"
 #include "lobby/ContainerRoomListFormat.h"
 #include "lobby/ContainerScoreFormat.h"
+#include "lobby/ContainerSequenceGameStateTetrad.h"
 #include "lobby/ContainerUserProfileFormat.h"
 #include "module/ContainerAction.h"
 #include "module/ContainerApp.h"
@@ -20,8 +21,10 @@ struct ModuleRegistration {
     ModuleRegistration() {
         ActionFactory* factory = ActionFactory::GetInstance();
         if (factory == nullptr) return;
+        Register<ContainerSequenceGameStateTetrad>(factory);
         Register<ContainerAction>(factory);
         factory->SetAppClass(RUNTIME_CLASS(ContainerApp));
+        Register<ContainerGame_MsgShowChatWindow>(factory);
         Register<ContainerRoomInfoFormat>(factory);
         Register<ContainerRoomListFormat>(factory);
         Register<ContainerScoreFormat>(factory);

@@ -11,6 +11,8 @@
 #include "module/ContainerAction.h"
 #include "module/ContainerApp.h"
 #include "module/tests/ExchangedServices.h"
+#include "platform/WinUser.h"
+#include "platform/WindowSystem.h"
 #endif
 
 #ifndef TEST_MODULE_NAME
@@ -125,6 +127,27 @@ public:
         return 0;
     }
 };
+
+// Lets tests see which window system the module works on.
+class ContainerWindowProbe : public ActionElementImpl<ContainerWindowProbe> {
+public:
+    static constexpr const char* kElementName = "ContainerWindowProbe";
+    ContainerWindowProbe() {
+        RegisterMethod("GetWindowSystem", &ContainerWindowProbe::GetWindowSystem);
+        RegisterMethod("IsWindow", &ContainerWindowProbe::IsWindow);
+    }
+    // "inuse": the state in use; "own": the module's own.
+    LONG GetWindowSystem(CZelVariant*, CZelVariant* out) {
+        if (out == nullptr) return E_FAIL;
+        out->Child("inuse")->SetPtr(&WindowSystem::Get());
+        out->Child("own")->SetPtr(&WindowSystem::Own());
+        return 0;
+    }
+    // Whether the handle in the input's value is a window, as the module sees it.
+    LONG IsWindow(CZelVariant* in, CZelVariant*) {
+        return in != nullptr && ::IsWindow(reinterpret_cast<HWND>(in->GetPtr())) ? 1 : 0;
+    }
+};
 #endif
 
 struct Registration {
@@ -135,6 +158,7 @@ struct Registration {
 #ifdef TEST_MODULE_SERVICES
         factory->RegisterElement(ContainerAction::kElementName, &CreateActionElement<ContainerAction>);
         factory->RegisterElement(ContainerServiceProbe::kElementName, &CreateActionElement<ContainerServiceProbe>);
+        factory->RegisterElement(ContainerWindowProbe::kElementName, &CreateActionElement<ContainerWindowProbe>);
 #endif
         factory->SetAppClass(RUNTIME_CLASS(TestModuleApp));
     }
