@@ -2,6 +2,7 @@
 // before the host calls any export, in the module's registration order.
 #include "action/ActionFactory.h"
 #include "lobby/ContainerGame_MsgShowChatWindow.h"
+#include "lobby/ContainerGame_MsgSkinChangeNtf.h"
 #include "lobby/ContainerRoomInfoFormat.h"
 #include "lobby/ContainerRoomListFormat.h"
 #include "lobby/ContainerScoreFormat.h"
@@ -25,6 +26,7 @@ struct ModuleRegistration {
         Register<ContainerAction>(factory);
         factory->SetAppClass(RUNTIME_CLASS(ContainerApp));
         Register<ContainerGame_MsgShowChatWindow>(factory);
+        Register<ContainerGame_MsgSkinChangeNtf>(factory);
         Register<ContainerRoomInfoFormat>(factory);
         Register<ContainerRoomListFormat>(factory);
         Register<ContainerScoreFormat>(factory);
