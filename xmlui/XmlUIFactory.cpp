@@ -4,26 +4,35 @@
 
 #include "xmlui/XmlAttribute.h"
 #include "xmlui/XmlAvatarControl.h"
+#include "xmlui/XmlButton.h"
 #include "xmlui/XmlButtonControl.h"
+#include "xmlui/XmlCheck.h"
 #include "xmlui/XmlCheckControl.h"
+#include "xmlui/XmlComboBox.h"
 #include "xmlui/XmlComboBoxControl.h"
 #include "xmlui/XmlCustomWndFactory.h"
 #include "xmlui/XmlDialog.h"
 #include "xmlui/XmlDialogContainer.h"
+#include "xmlui/XmlEdit.h"
 #include "xmlui/XmlEditControl.h"
+#include "xmlui/XmlFormatDraw.h"
 #include "xmlui/XmlFormatDrawControl.h"
 #include "xmlui/XmlGroupControl.h"
+#include "xmlui/XmlLink.h"
 #include "xmlui/XmlLinkControl.h"
 #include "xmlui/XmlListControl.h"
 #include "xmlui/XmlNormalContainer.h"
 #include "xmlui/XmlNormalWnd.h"
 #include "xmlui/XmlNumberDrawControl.h"
+#include "xmlui/XmlPicture.h"
 #include "xmlui/XmlPictureControl.h"
 #include "xmlui/XmlProgressControl.h"
+#include "xmlui/XmlRadio.h"
 #include "xmlui/XmlRadioControl.h"
 #include "xmlui/XmlRichEditControl.h"
 #include "xmlui/XmlScrollControl.h"
 #include "xmlui/XmlSelectColorControl.h"
+#include "xmlui/XmlText.h"
 #include "xmlui/XmlTextControl.h"
 #include "xmlui/XmlTextDrawControl.h"
 #include "xmlui/XmlTickerControl.h"
@@ -63,8 +72,17 @@ void XmlUIFactory::SetWindowClasses() {
         DWORD type;
         CRuntimeClass* windowClass;
     } classes[] = {
-        {1, RUNTIME_CLASS(XmlNormalWnd)},  // CTRL_TYPE_NORMAL
-        {2, RUNTIME_CLASS(XmlDialog)},     // CTRL_TYPE_DIALOG
+        {1, RUNTIME_CLASS(XmlNormalWnd)},    // CTRL_TYPE_NORMAL
+        {2, RUNTIME_CLASS(XmlDialog)},       // CTRL_TYPE_DIALOG
+        {5, RUNTIME_CLASS(XmlComboBox)},     // CTRL_TYPE_COMBOBOX
+        {6, RUNTIME_CLASS(XmlEdit)},         // CTRL_TYPE_EDIT
+        {8, RUNTIME_CLASS(XmlText)},         // CTRL_TYPE_TEXT
+        {9, RUNTIME_CLASS(XmlLink)},         // CTRL_TYPE_LINK
+        {10, RUNTIME_CLASS(XmlButton)},      // CTRL_TYPE_BUTTON
+        {11, RUNTIME_CLASS(XmlCheck)},       // CTRL_TYPE_CHECK
+        {12, RUNTIME_CLASS(XmlRadio)},       // CTRL_TYPE_RADIO
+        {14, RUNTIME_CLASS(XmlPicture)},     // CTRL_TYPE_PICTURE
+        {20, RUNTIME_CLASS(XmlFormatDraw)},  // CTRL_TYPE_FORMATDRAW
     };
     for (const auto& entry : classes)
         if (m_prototypes[entry.type]) m_prototypes[entry.type]->SetWindowClass(entry.windowClass);

@@ -216,20 +216,20 @@ TEST_F(UISystem, ClonesShareThePartsOnlyWhenAskedAndAlwaysTheWindowClass) {
 
 TEST_F(UISystem, WindowObjectsComeFromTheWindowClassTakenOverFromThePrototype) {
     XmlUIFactory* factory = XmlUIFactory::GetInstance();
-    DWORD button = XmlType::GetInstance()->GetControlType("CTRL_TYPE_BUTTON");
-    EXPECT_EQ(factory->CreateDescriptor(button)->CreateWindowObject(), nullptr);  // no class yet
+    DWORD group = XmlType::GetInstance()->GetControlType("CTRL_TYPE_GROUP");
+    EXPECT_EQ(factory->CreateDescriptor(group)->CreateWindowObject(), nullptr);  // no class yet
 
-    factory->GetPrototype(button)->SetWindowClass(RUNTIME_CLASS(TestXmlWindow));
-    std::unique_ptr<CWnd> window(factory->CreateDescriptor(button)->CreateWindowObject());
+    factory->GetPrototype(group)->SetWindowClass(RUNTIME_CLASS(TestXmlWindow));
+    std::unique_ptr<CWnd> window(factory->CreateDescriptor(group)->CreateWindowObject());
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsKindOf(RUNTIME_CLASS(TestXmlWindow)));
 
     // A class whose objects are no windows gives none (and leaks nothing).
-    factory->GetPrototype(button)->SetWindowClass(RUNTIME_CLASS(TestNotAWindow));
-    EXPECT_EQ(factory->CreateDescriptor(button)->CreateWindowObject(), nullptr);
+    factory->GetPrototype(group)->SetWindowClass(RUNTIME_CLASS(TestNotAWindow));
+    EXPECT_EQ(factory->CreateDescriptor(group)->CreateWindowObject(), nullptr);
     // Nor does a class that cannot be created.
-    factory->GetPrototype(button)->SetWindowClass(RUNTIME_CLASS(TestUncreatableWindow));
-    EXPECT_EQ(factory->CreateDescriptor(button)->CreateWindowObject(), nullptr);
+    factory->GetPrototype(group)->SetWindowClass(RUNTIME_CLASS(TestUncreatableWindow));
+    EXPECT_EQ(factory->CreateDescriptor(group)->CreateWindowObject(), nullptr);
 }
 
 class RecordingWndFactory : public XmlCustomWndFactory {

@@ -1,0 +1,17 @@
+// Picture built from a CTRL_TYPE_PICTURE descriptor: it shows the image named
+// by its background ("BG" "image").
+#pragma once
+
+#include "controls/CZelPicture.h"
+#include "xmlui/XmlControlWnd.h"
+
+class XmlPicture : public CZelPicture, public XmlControlWnd {
+    DECLARE_DYNCREATE(XmlPicture)
+public:
+    XmlPicture() = default;
+
+    // The control from the descriptor under `parent` (see XmlControlWnd);
+    // `modalResult` is not used.
+    BOOL Create(CWnd* parent, INT_PTR* modalResult) override;
+    using CZelPicture::Create;
+};
