@@ -25,7 +25,9 @@ ActionElement::ActionElement() : m_id(++g_lastElementId), m_methods(kMapBlockSiz
     RegisterMethod("RemoveAllCallbackActions", &ActionElement::RemoveAllCallbackActions);
 }
 
-ActionElement::~ActionElement() = default;
+ActionElement::~ActionElement() {
+    if (m_savedWindowProc != 0) UnbindWindow();
+}
 
 BOOL ActionElement::RegisterMethod(const char* name, Method method) {
     CString key = LowerName(name);
@@ -35,11 +37,6 @@ BOOL ActionElement::RegisterMethod(const char* name, Method method) {
 }
 
 void ActionElement::SetName(const char* name) { m_name = LowerName(name); }
-
-BOOL ActionElement::AttachWindow(CWnd* window) {
-    m_window = window;
-    return TRUE;
-}
 
 LONG ActionElement::Invoke(const char* method, CZelVariant* in, CZelVariant* out) {
     CString name = LowerName(method);

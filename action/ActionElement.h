@@ -1,6 +1,30 @@
 // Base of every element that can be called by name: a table from method name
 // to member function, dispatch by name, callback firing, and the tie between
 // an element and the window it also is.
+//
+// Window binding and ownership. An element whose window already has a handle
+// when it is attached is bound to it: the window's procedure is replaced by
+// ActionWndProc, which passes every message on to the saved procedure and,
+// at WM_NCDESTROY, unbinds the element and removes this instance from its
+// factory. The factory's CZelPtr is the one owner of an element, also of an
+// element that is its own window (element and CWnd are one object):
+// - While a message of a bound window is handled, ActionWndProc holds a
+//   counted reference, so an instance dropped by its factory meanwhile goes
+//   only when the message returns, never under a running window procedure.
+// - The factory never drops a bound element after a call (whatever its
+//   flags); it goes with its window. Only the factory's own end (the module
+//   unloads) releases it earlier, and then ~CWnd destroys the window the
+//   object still owns.
+// - At WM_NCDESTROY the instance is removed after the saved procedure (the
+//   window framework's own WM_NCDESTROY handling, which detaches the CWnd)
+//   has run; the object is deleted when ActionWndProc returns, as a window
+//   that deletes itself in PostNcDestroy would be. So a window class that is
+//   an element must not delete itself (PostNcDestroy, a custom window
+//   factory): the factory does, and a second delete would be a double free;
+//   and a procedure installed over the element's must not use the object
+//   after passing WM_NCDESTROY on.
+// - An element destroyed before its window unbinds in its destructor, so no
+//   message ever reaches a destroyed element.
 #pragma once
 
 #include "action/ActionCallback.h"
@@ -31,13 +55,19 @@ public:
     const CString& GetName() const { return m_name; }
     void SetFactory(ActionFactory* factory) { m_factory = factory; }
     ActionFactory* GetFactory() const { return m_factory; }
-    // Stores the window this element also is.
+    // Stores the window this element also is; a window that has a handle is
+    // bound (never twice). FALSE when binding failed (the handle is not a
+    // window that takes a procedure and a property, or it is bound to
+    // another element); the window pointer is stored either way.
     BOOL AttachWindow(CWnd* window);
     CWnd* GetWindow() const { return m_window; }
     LONG GetDestroyAfterCall() const { return m_destroyAfterCall; }
     LONG GetKeepAlive() const { return m_keepAlive; }
     ULONG GetId() const { return m_id; }
     INT_PTR GetCallbackCount() const { return m_callbacks.GetCount(); }
+    // The bound window's procedure before binding, or 0 when not bound.
+    ULONG_PTR GetSavedWindowProc() const { return m_savedWindowProc; }
+    BOOL IsWindowBound() const { return m_savedWindowProc != 0; }
 
     // Subscription operations on this element's callbacks.
     BOOL AddCallback(const char* eventMethod, const ActionCallback& callback);
@@ -64,10 +94,24 @@ protected:
     LONG m_keepAlive = 1;
 
 private:
+    // The procedure of a bound window: passes each message to the saved
+    // procedure; WM_NCDESTROY also ends the binding and the instance.
+    static LRESULT CALLBACK ActionWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    BOOL BindWindow(HWND window);
+    void UnbindWindow();
+    // What WM_NCDESTROY does once the saved procedure has handled it.
+    void OnWindowDestroyed(HWND window);
+    // The factory's counted pointer to this instance, or null when the
+    // factory does not hold it (or it is being destroyed).
+    CZelPtr<ActionElement> HoldInstance() const;
+
     ULONG m_id;
     CString m_name;
     ActionFactory* m_factory = nullptr;
     ULONG_PTR m_savedWindowProc = 0;
     CMap<CString, LPCSTR, Method, Method> m_methods;
     CallbackMap m_callbacks;
+    // The window handle bound, kept beside the saved procedure so that the
+    // element can unbind without its window object.
+    HWND m_boundWindow = nullptr;
 };

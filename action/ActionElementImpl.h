@@ -44,7 +44,9 @@ private:
 };
 
 // The creator function registered with the factory: allocates the element,
-// names it and attaches the window it also is, if any.
+// names it and attaches the window it also is, if any (a window that already
+// has a handle is bound to the element). The factory wraps the result in its
+// CZelPtr, which owns the whole object, window part included.
 template <class T>
 ActionElement* CreateActionElement() {
     T* object = new (std::nothrow) T;

@@ -147,6 +147,10 @@ LONG ActionFactory::Dispatch(const char* element, const char* method, CZelVarian
 }
 
 void ActionFactory::KeepOrDrop(const ElementPtr& element, LONG broadcast) {
+    // An element bound to its window goes with the window (WM_NCDESTROY),
+    // whatever its flags: dropping it here would delete a window still in
+    // use when the element is its own window.
+    if (element->IsWindowBound()) return;
     if (element->GetDestroyAfterCall() != 0) {
         RemoveInstance(element.Get());
         return;
