@@ -5,9 +5,16 @@
 
 namespace {
 
-// Tells the window system when a thread that used it ends. Each binary that
-// links the platform has its own guard per thread; telling twice is
-// harmless.
+// Tells the window system when a thread that used it ends.
+//
+// A per-thread object with a destructor is registered, on each thread that
+// first touches it, with the C runtime of the binary whose code touched it,
+// and a binary with such registrations pending cannot be unloaded (one left
+// behind after an unload would call into unmapped code when its thread
+// ends). So only the binary that constructed the registry in use touches its
+// guard: every binary's copy of Current() calls through the registry's
+// m_watchThreadExit, which a module that adopted the host's window system
+// finds pointing at the host's WatchThreadExit.
 struct ThreadExitGuard {
     DWORD threadId = 0;
     ~ThreadExitGuard() {
@@ -17,11 +24,15 @@ struct ThreadExitGuard {
 
 thread_local ThreadExitGuard t_exitGuard;
 
+void WatchThreadExit(DWORD threadId) { t_exitGuard.threadId = threadId; }
+
 }  // namespace
+
+ThreadRegistry::ThreadRegistry() : m_watchThreadExit(&WatchThreadExit) {}
 
 std::shared_ptr<MessageQueue> ThreadRegistry::Current() {
     DWORD threadId = GetCurrentThreadId();
-    t_exitGuard.threadId = threadId;
+    m_watchThreadExit(threadId);
     std::lock_guard<std::mutex> lock(m_mutex);
     std::shared_ptr<MessageQueue>& queue = m_queues[threadId];
     if (!queue) queue = std::make_shared<MessageQueue>(threadId);

@@ -13,7 +13,9 @@ class CWinThread;
 
 class ThreadRegistry {
 public:
-    ThreadRegistry() = default;
+    // Takes the thread-exit notification of the binary that runs this
+    // constructor (see ThreadRegistry.cpp).
+    ThreadRegistry();
     ThreadRegistry(const ThreadRegistry&) = delete;
     ThreadRegistry& operator=(const ThreadRegistry&) = delete;
 
@@ -32,6 +34,11 @@ public:
     UINT_PTR NewTimerId();
 
 private:
+    // Arms the thread-exit notification for the calling thread. It belongs to
+    // the binary that constructed the registry: a module working on the
+    // host's registry calls the host's, and so registers nothing per thread
+    // of its own.
+    void (*m_watchThreadExit)(DWORD threadId);
     mutable std::mutex m_mutex;
     std::unordered_map<DWORD, std::shared_ptr<MessageQueue>> m_queues;
     std::unordered_map<DWORD, CWinThread*> m_threadObjects;

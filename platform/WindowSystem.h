@@ -6,9 +6,11 @@
 // binary of the process shares. Here each binary links its own copy of the
 // platform, so a loaded module must share the host's state: it adopts the
 // host's WindowSystem (Adopt), after which every window, message, timer and
-// drawing call of the module works on the host's windows and queues. Both
-// binaries compile this class from the same sources, so they agree on its
-// layout, as they do for the other objects they hand each other.
+// drawing call of the module works on the host's windows and queues, and
+// the host alone tells the state when a thread ends (ThreadRegistry), so the
+// module keeps nothing per thread and can be unloaded. Both binaries compile
+// this class from the same sources, so they agree on its layout, as they do
+// for the other objects they hand each other.
 #pragma once
 
 #include <atomic>
