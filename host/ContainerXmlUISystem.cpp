@@ -3,6 +3,7 @@
 #include "action/CallElement.h"
 #include "platform/CWnd.h"
 #include "xmlui/XmlUISystem.h"
+#include "xmlui/XmlWnd.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ const char* ChildText(CZelVariant* in, const char* name) {
 
 ContainerXmlUISystem::ContainerXmlUISystem() {
     RegisterMethod("GetXmlUISystem", &ContainerXmlUISystem::GetXmlUISystem);
+    RegisterMethod("CreateWnd", &ContainerXmlUISystem::CreateWnd);
     RegisterMethod("FindWindow", &ContainerXmlUISystem::FindWindow);
     RegisterMethod("ShowWindow", &ContainerXmlUISystem::ShowWindow);
 }
@@ -31,6 +33,21 @@ CWnd* ContainerXmlUISystem::FindLiveWindow(const char* fullName) {
 
 LONG ContainerXmlUISystem::GetXmlUISystem(CZelVariant*, CZelVariant* out) {
     return AnswerAddress(out, XmlUISystem::GetInstance());
+}
+
+LONG ContainerXmlUISystem::CreateWnd(CZelVariant* in, CZelVariant* out) {
+    const char* name = ChildText(in, "name");
+    XmlUISystem* ui = XmlUISystem::GetInstance();
+    if (name == nullptr || *name == '\0' || ui == nullptr) return AnswerAddress(out, nullptr);
+    CWnd* parent = nullptr;
+    if (const char* parentName = ChildText(in, "parent")) {
+        // A parent that was asked for and is not there is a failure, not a
+        // top-level window.
+        parent = FindLiveWindow(parentName);
+        if (parent == nullptr) return AnswerAddress(out, nullptr);
+    }
+    XmlWnd* window = ui->CreateWindow(name, parent);
+    return AnswerAddress(out, window != nullptr ? window->GetWnd() : nullptr);
 }
 
 LONG ContainerXmlUISystem::FindWindow(CZelVariant* in, CZelVariant* out) {

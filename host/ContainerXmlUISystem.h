@@ -17,6 +17,11 @@ public:
     ContainerXmlUISystem();
 
     LONG GetXmlUISystem(CZelVariant* in, CZelVariant* out);
+    // Input `name`: a descriptor's full name; optional `parent`: the full
+    // name of a live window to create it under (top-level without). Answers
+    // the new window like FindWindow; 0 and no address when the descriptor
+    // is unknown, the parent is not a live window or creation fails.
+    LONG CreateWnd(CZelVariant* in, CZelVariant* out);
     // Input `name`: answers the live window of that full name (1), or 0.
     LONG FindWindow(CZelVariant* in, CZelVariant* out);
     // Input `name` and `cmdshow` (SW_HIDE 0, SW_SHOW 5 ...): shows or hides

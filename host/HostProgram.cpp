@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "action/CallElement.h"
 #include "action/ActionFactory.h"
+#include "action/CallElement.h"
+#include "host/HostMainWindow.h"
 #include "host/HostServices.h"
 #include "host/ModuleHost.h"
 #include "host/VariantJson.h"
+#include "host/WindowMessageSender.h"
+#include "host/WindowTreePrinter.h"
 #include "host/lobby/HostLobbyElements.h"
 #include "host/lobby/LobbyCommand.h"
 #include "host/lobby/LobbyCommandRunner.h"
@@ -25,20 +27,30 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
+constexpr const char* kThen = "then";
+
 const char* const kUsage =
     "usage: tetrad-host [--modules DIR] [--resources DIR] [--main FILE] [--lobby FILE] COMMAND [ARGS]\n"
+    "                   [then COMMAND [ARGS] ...]\n"
     "\n"
     "Loads the resource set of --resources (default: the sample set built with\n"
     "this host; FILE is its enciphered main configuration, default main.xml),\n"
-    "the lobby description of --lobby (default: lobby.xml of the resource set;\n"
-    "the lobby commands need it, the others use it when it is there), loads\n"
-    "every module of --modules (default: the modules built with this host),\n"
-    "calls ContainerAction/Initialize in each, then runs COMMAND:\n"
+    "creates the skin's MainWindow, loads the lobby description of --lobby\n"
+    "(default: lobby.xml of the resource set; the lobby commands need it, the\n"
+    "others use it when it is there), loads every module of --modules (default:\n"
+    "the modules built with this host), calls ContainerAction/Initialize in\n"
+    "each, then runs the commands in order, stopping at the first that fails:\n"
     "\n"
     "  elements                              list each module with its element names\n"
     "  call ELEMENT METHOD [--module NAME] [--in JSON]\n"
     "                                        call a method by name and print\n"
     "                                        {\"result\": R, \"out\": VARIANT}\n"
+    "  windows                               the live windows as a tree: full name,\n"
+    "                                        control identifier, window rectangle,\n"
+    "                                        visible or hidden\n"
+    "  send NAME MESSAGE [WPARAM [LPARAM]]   send a message (WM_* name or number) to\n"
+    "                                        the named window, run the message loop\n"
+    "                                        until idle, print the commands that ran\n"
     "  rooms [--channel CSN] [--sort KIND] [--toggle 0|1]\n"
     "                                        the room list of a channel, one row a\n"
     "                                        line (KIND 0-6, or 9999 the start-up order)\n"
@@ -55,18 +67,26 @@ struct UsageError {
     std::string message;
 };
 
+using Words = std::vector<std::string>;
+
+// Takes words from the front of a list.
 class Arguments {
 public:
-    Arguments(int argc, const char* const* argv) : m_args(argv + 1, argv + argc) {}
+    explicit Arguments(Words words) : m_args(std::move(words)) {}
     bool Empty() const { return m_index >= m_args.size(); }
     const std::string& Peek() const { return m_args[m_index]; }
     std::string Take(const char* what) {
         if (Empty()) throw UsageError{std::string("missing ") + what};
         return m_args[m_index++];
     }
+    Words Rest() {
+        Words rest(m_args.begin() + static_cast<std::ptrdiff_t>(m_index), m_args.end());
+        m_index = m_args.size();
+        return rest;
+    }
 
 private:
-    std::vector<std::string> m_args;
+    Words m_args;
     size_t m_index = 0;
 };
 
@@ -75,9 +95,42 @@ struct CallCommand {
     std::string method;
     std::string module;
     bool hasModule = false;
-    std::string input;
-    bool hasInput = false;
+    CZelVariant input;  // from --in
 };
+
+CZelVariant ParseInput(const std::string& text) {
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) throw UsageError{"--in is not valid JSON: " + text};
+    CZelVariant input;
+    std::string error;
+    if (!JsonToVariant(json, input, error)) throw UsageError{"--in: " + error};
+    return input;
+}
+
+struct HostCommand {
+    enum class Kind { Elements, Call, Windows, Send, Lobby };
+    Kind kind = Kind::Elements;
+    CallCommand call;
+    SendRequest send;
+    LobbyCommand lobby;
+};
+
+struct HostOptions {
+    std::string modules = ModuleHost::DefaultModuleFolder();
+    std::string resources = HostServices::DefaultResourceFolder();
+    std::string mainFile = HostServices::kMainFile;
+    std::string lobby;  // empty: lobby.xml of the resource set
+    bool hasLobby = false;
+    bool help = false;
+    std::vector<HostCommand> commands;
+
+    bool NeedsLobby() const {
+        return std::any_of(commands.begin(), commands.end(),
+                           [](const HostCommand& command) { return command.kind == HostCommand::Kind::Lobby; });
+    }
+};
+
+constexpr const char* kLobbyFile = "lobby.xml";
 
 CallCommand ParseCall(Arguments& args) {
     CallCommand call;
@@ -89,8 +142,7 @@ CallCommand ParseCall(Arguments& args) {
             call.module = args.Take("NAME after --module");
             call.hasModule = true;
         } else if (option == "--in") {
-            call.input = args.Take("JSON after --in");
-            call.hasInput = true;
+            call.input = ParseInput(args.Take("JSON after --in"));
         } else {
             throw UsageError{"unknown option for call: " + option};
         }
@@ -98,17 +150,74 @@ CallCommand ParseCall(Arguments& args) {
     return call;
 }
 
-void ParseInput(const CallCommand& call, CZelVariant& in) {
-    if (!call.hasInput) return;
-    nlohmann::json json = nlohmann::json::parse(call.input, nullptr, false);
-    if (json.is_discarded()) throw UsageError{"--in is not valid JSON: " + call.input};
+void ExpectNoArguments(const std::string& command, Arguments& args) {
+    if (!args.Empty()) throw UsageError{"unexpected argument for " + command + ": " + args.Peek()};
+}
+
+// One command and its words (up to the next "then").
+HostCommand ParseCommand(const std::string& name, Arguments args) {
+    HostCommand command;
     std::string error;
-    if (!JsonToVariant(json, in, error)) throw UsageError{"--in: " + error};
+    if (name == "elements") {
+        ExpectNoArguments(name, args);
+    } else if (name == "call") {
+        command.kind = HostCommand::Kind::Call;
+        command.call = ParseCall(args);
+    } else if (name == "windows") {
+        command.kind = HostCommand::Kind::Windows;
+        ExpectNoArguments(name, args);
+    } else if (name == "send") {
+        command.kind = HostCommand::Kind::Send;
+        if (!WindowMessageSender::Parse(args.Rest(), command.send, error)) throw UsageError{error};
+    } else if (LobbyCommand::IsLobbyCommand(name)) {
+        command.kind = HostCommand::Kind::Lobby;
+        if (!LobbyCommand::Parse(name, args.Rest(), command.lobby, error)) throw UsageError{error};
+    } else {
+        throw UsageError{"unknown command: " + name};
+    }
+    return command;
+}
+
+// The commands after the options: COMMAND [ARGS] [then COMMAND [ARGS] ...].
+// False when one of them is "help".
+bool ParseCommands(Arguments& args, std::vector<HostCommand>& commands) {
+    do {
+        std::string name = args.Take(commands.empty() ? "COMMAND" : "COMMAND after then");
+        if (name == "help") return false;
+        Words words;
+        while (!args.Empty() && args.Peek() != kThen) words.push_back(args.Take("argument"));
+        commands.push_back(ParseCommand(name, Arguments(std::move(words))));
+    } while (!args.Empty() && args.Take(kThen) == kThen);
+    return true;
+}
+
+HostOptions ParseOptions(Arguments& args) {
+    HostOptions options;
+    while (!args.Empty() && args.Peek().rfind("--", 0) == 0) {
+        std::string option = args.Take("option");
+        if (option == "--modules") {
+            options.modules = args.Take("DIR after --modules");
+        } else if (option == "--resources") {
+            options.resources = args.Take("DIR after --resources");
+        } else if (option == "--main") {
+            options.mainFile = args.Take("FILE after --main");
+        } else if (option == "--lobby") {
+            options.lobby = args.Take("FILE after --lobby");
+            options.hasLobby = true;
+        } else if (option == "--help") {
+            options.help = true;
+            return options;
+        } else {
+            throw UsageError{"unknown option: " + option};
+        }
+    }
+    options.help = !ParseCommands(args, options.commands);
+    return options;
 }
 
 int RunCall(const CallCommand& call, std::ostream& out) {
-    CZelVariant in, result;
-    ParseInput(call, in);
+    // A copy: the method may change its input.
+    CZelVariant in(call.input), result;
     LONG status = CallElement(call.element.c_str(), call.method.c_str(), &in, &result,
                               call.hasModule ? call.module.c_str() : nullptr);
     nlohmann::ordered_json printed = nlohmann::ordered_json::object();
@@ -132,23 +241,7 @@ int RunElements(const ModuleHost& host, std::ostream& out) {
     return kExitOk;
 }
 
-struct HostOptions {
-    std::string modules = ModuleHost::DefaultModuleFolder();
-    std::string resources = HostServices::DefaultResourceFolder();
-    std::string mainFile = HostServices::kMainFile;
-    std::string lobby;  // empty: lobby.xml of the resource set
-    bool hasLobby = false;
-};
-
-constexpr const char* kLobbyFile = "lobby.xml";
-
-std::vector<std::string> RemainingArguments(Arguments& args) {
-    std::vector<std::string> rest;
-    while (!args.Empty()) rest.push_back(args.Take("argument"));
-    return rest;
-}
-
-// Loads the lobby the command needs: always for the lobby commands, else
+// Loads the lobby the commands need: always for the lobby commands, else
 // when it was named or the resource set has one. False after a message.
 bool LoadLobby(const HostOptions& options, bool needed, LobbyModel& lobby, bool& loaded, std::ostream& err) {
     std::string path = options.hasLobby ? options.lobby : options.resources + "/" + kLobbyFile;
@@ -163,41 +256,27 @@ bool LoadLobby(const HostOptions& options, bool needed, LobbyModel& lobby, bool&
     return true;
 }
 
-int Run(Arguments& args, std::ostream& out, std::ostream& err) {
-    HostOptions options;
-    while (!args.Empty() && args.Peek().rfind("--", 0) == 0) {
-        std::string option = args.Take("option");
-        if (option == "--modules") {
-            options.modules = args.Take("DIR after --modules");
-        } else if (option == "--resources") {
-            options.resources = args.Take("DIR after --resources");
-        } else if (option == "--main") {
-            options.mainFile = args.Take("FILE after --main");
-        } else if (option == "--lobby") {
-            options.lobby = args.Take("FILE after --lobby");
-            options.hasLobby = true;
-        } else if (option == "--help") {
-            out << kUsage;
-            return kExitOk;
-        } else {
-            throw UsageError{"unknown option: " + option};
-        }
-    }
-    std::string command = args.Take("COMMAND");
-    if (command == "help") {
-        out << kUsage;
-        return kExitOk;
-    }
-    bool lobbyCommand = LobbyCommand::IsLobbyCommand(command);
-    if (command != "elements" && command != "call" && !lobbyCommand) throw UsageError{"unknown command: " + command};
-    CallCommand call;
-    if (command == "call") call = ParseCall(args);
-    LobbyCommand lobbyRequest;
-    std::string error;
-    if (lobbyCommand && !LobbyCommand::Parse(command, RemainingArguments(args), lobbyRequest, error))
-        throw UsageError{error};
-    if (!args.Empty()) throw UsageError{"unexpected argument: " + args.Peek()};
+// What the commands of one run work on.
+struct Session {
+    HostServices& services;
+    ModuleHost& host;
+    LobbyModel& lobby;
+    std::ostream& out;
+    std::ostream& err;
 
+    int Run(const HostCommand& command) {
+        switch (command.kind) {
+            case HostCommand::Kind::Elements: return RunElements(host, out);
+            case HostCommand::Kind::Call: return RunCall(command.call, out);
+            case HostCommand::Kind::Windows: WindowTreePrinter(out).PrintAll(); return kExitOk;
+            case HostCommand::Kind::Send: return WindowMessageSender(services.Commands(), out, err).Run(command.send);
+            case HostCommand::Kind::Lobby: return LobbyCommandRunner(lobby, out, err).Run(command.lobby);
+        }
+        return kExitFailure;
+    }
+};
+
+int Run(const HostOptions& options, std::ostream& out, std::ostream& err) {
     // Services before the module host: modules forget the host's instances
     // when they unload, before the host destroys them.
     HostServices services(*ActionFactory::GetInstance());
@@ -206,12 +285,18 @@ int Run(Arguments& args, std::ostream& out, std::ostream& err) {
             << " did not load in full; `xmlres check` shows where it stops\n";
         return kExitFailure;
     }
+    std::string error;
+    HostMainWindow mainWindow;
+    if (!mainWindow.Create(error)) {
+        err << "tetrad-host: " << error << "\n";
+        return kExitFailure;
+    }
     // The lobby's host elements join the host's before their names are
     // entered; the lobby outlives the modules that are handed its records.
     RegisterHostLobbyElements(*ActionFactory::GetInstance());
     LobbyModel lobby;
     bool lobbyLoaded = false;
-    if (!LoadLobby(options, lobbyCommand, lobby, lobbyLoaded, err)) return kExitFailure;
+    if (!LoadLobby(options, options.NeedsLobby(), lobby, lobbyLoaded, err)) return kExitFailure;
     std::optional<LobbyModel::Scope> activeLobby;
     if (lobbyLoaded) activeLobby.emplace(lobby);
     ModuleHost host;
@@ -221,16 +306,28 @@ int Run(Arguments& args, std::ostream& out, std::ostream& err) {
         return kExitFailure;
     }
     host.InitializeModules();
-    if (lobbyCommand) return LobbyCommandRunner(lobby, out, err).Run(lobbyRequest);
-    return command == "elements" ? RunElements(host, out) : RunCall(call, out);
+    // Whatever the window system has to deliver from the start-up first.
+    WindowMessageSender::PumpUntilIdle();
+    Session session{services, host, lobby, out, err};
+    int code = kExitOk;
+    for (const HostCommand& command : options.commands)
+        if ((code = session.Run(command)) != kExitOk) break;
+    // The windows go while the modules their commands call are still there.
+    mainWindow.Destroy();
+    return code;
 }
 
 }  // namespace
 
 int RunHostProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    Arguments args(argc, argv);
+    Arguments args(Words(argv + 1, argv + argc));
     try {
-        return Run(args, out, err);
+        HostOptions options = ParseOptions(args);
+        if (options.help) {
+            out << kUsage;
+            return kExitOk;
+        }
+        return Run(options, out, err);
     } catch (const UsageError& usage) {
         err << "tetrad-host: " << usage.message << "\n" << "Try 'tetrad-host help'.\n";
         return kExitUsage;

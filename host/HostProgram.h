@@ -1,5 +1,6 @@
-// The tetrad-host program: loads the modules, runs their start-up call and
-// carries out one command. Returns the process exit code.
+// The tetrad-host program: loads the resources, creates the main window,
+// loads the modules, runs their start-up call and carries out its commands
+// (several, chained with "then"). Returns the process exit code.
 #pragma once
 
 #include <iosfwd>
