@@ -275,6 +275,10 @@ LRESULT CZelComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case CB_GETDROPPEDSTATE:
             return GetDroppedState();
+        case WM_SETFOCUS:
+            // An editable combo box types into its edit field.
+            if (m_edit.GetSafeHwnd() != nullptr) m_edit.SetFocus();
+            break;
         case WM_KILLFOCUS:
             if (reinterpret_cast<HWND>(wParam) != m_edit.GetSafeHwnd()) ShowDropDown(FALSE);
             break;

@@ -181,6 +181,11 @@ TEST_F(ComboBoxTest, EditableComboBoxesKeepTheirTextInTheEditField) {
     for (char ch : std::string("abcd")) edit->SendMessage(WM_CHAR, static_cast<BYTE>(ch));
     EXPECT_EQ(Text(), "abc");
     EXPECT_EQ(CommandCodes(kComboId), (std::vector<UINT>(3, CBN_EDITCHANGE)));
+
+    // The focus goes on to the edit field, and the parent hears of it.
+    m_combo.SetFocus();
+    EXPECT_EQ(GetFocus(), edit->GetSafeHwnd());
+    EXPECT_EQ(CommandCodes(kComboId).back(), CBN_SETFOCUS);
 }
 
 TEST_F(ComboBoxTest, DropDownListsShowTheSelectionAsTheirText) {
