@@ -31,6 +31,9 @@ bool RegisterDefaultClass() {
 }  // namespace
 
 CWnd::~CWnd() {
+    // The Z-order markers hold pseudo handles, not windows: nothing to let
+    // go, and no reason to reach the window system while a binary unloads.
+    if (this == &wndTop || this == &wndBottom || this == &wndTopMost || this == &wndNoTopMost) return;
     if (m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this) ::DestroyWindow(m_hWnd);
     // A window of another thread (or one that refused to go) is let go.
     if (m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this) Detach();
