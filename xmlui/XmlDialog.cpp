@@ -32,9 +32,7 @@ HCURSOR XmlDialog::SetCursor(HCURSOR cursor) {
 
 void XmlDialog::SetBackgroundImage(const char* name) {
     m_backgroundImage = name;
-    if (m_hWnd == nullptr) return;
-    ApplyShape();
-    Invalidate(TRUE);
+    if (m_hWnd != nullptr) Invalidate(TRUE);
 }
 
 void XmlDialog::MoveWindow(int x, int y, int cx, int cy, UINT flags) {

@@ -20,7 +20,7 @@ public:
     // Stores the cursor shown over the dialog (the default cursor when
     // null) and returns the previous one.
     virtual HCURSOR SetCursor(HCURSOR cursor);
-    // The background image by name, shape re-applied and repainted.
+    // The background image by name; repainted.
     virtual void SetBackgroundImage(const char* name);
     // Positions the dialog without changing its Z order.
     virtual void MoveWindow(int x, int y, int cx, int cy, UINT flags);

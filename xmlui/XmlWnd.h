@@ -55,7 +55,8 @@ public:
     virtual BOOL OnInitWindow();
     // After the window is gone: the object is released (see above).
     virtual void OnFinalDestroy();
-    // Owned-drawn menu items: default processing; handled.
+    // Owner-drawn menu items: the stand-in has no menus of its own to
+    // measure them, so default processing; handled.
     virtual BOOL OnMeasureItem(WPARAM wParam, LPARAM lParam, LRESULT* result);
     // Not handled (FALSE).
     virtual BOOL OnDrawItem(WPARAM wParam, LPARAM lParam, LRESULT* result);

@@ -123,9 +123,12 @@ TEST_F(XmlDialogTest, TwoLiveDialogsOfOneDescriptorAreFoundByTheirParent) {
     // Each dialog's child is found through its own dialog.
     EXPECT_EQ(XmlUISystem::GetInstance()->FindWindow("Dlg.pnl", b->GetWnd()), b->FindChild("pnl")->GetWnd());
 
-    DestroyWindow(first->GetXmlHwnd());  // takes the dialog it owns along
+    // The first owner goes (its object with it) and takes its dialog along;
+    // a parent without a dialog finds the one left.
+    CWnd* gone = first->GetWnd();
+    DestroyWindow(first->GetXmlHwnd());
     EXPECT_EQ(Live("Dlg"), 1u);
-    EXPECT_EQ(XmlUISystem::GetInstance()->FindWindow("Dlg", first->GetWnd()), b->GetWnd());
+    EXPECT_EQ(XmlUISystem::GetInstance()->FindWindow("Dlg", gone), b->GetWnd());
 }
 
 TEST_F(XmlDialogTest, ADialogTakesItsCaptionFromTheStringTablesAndCentresOnTheMainWindow) {
