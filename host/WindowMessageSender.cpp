@@ -10,9 +10,64 @@
 #include "host/HostCommandHandler.h"
 #include "platform/CWinThread.h"
 #include "platform/CWnd.h"
+#include "platform/WinUserControls.h"
 #include "xmlui/XmlType.h"
 
 namespace {
+
+// Messages whose parameters are addresses; which ones.
+enum class Pointer { LParam, Both };
+struct PointerMessage {
+    UINT message;
+    Pointer in;
+};
+constexpr PointerMessage kPointerMessages[] = {
+    {WM_SETTEXT, Pointer::LParam},           {WM_GETTEXT, Pointer::LParam},
+    {0x001A /* WM_SETTINGCHANGE */, Pointer::LParam},
+    {0x001B /* WM_DEVMODECHANGE */, Pointer::LParam},
+    {0x0024 /* WM_GETMINMAXINFO */, Pointer::LParam},
+    {WM_DRAWITEM, Pointer::LParam},          {WM_MEASUREITEM, Pointer::LParam},
+    {0x002D /* WM_DELETEITEM */, Pointer::LParam},
+    {0x0039 /* WM_COMPAREITEM */, Pointer::LParam},
+    {WM_WINDOWPOSCHANGING, Pointer::LParam}, {WM_WINDOWPOSCHANGED, Pointer::LParam},
+    {0x004A /* WM_COPYDATA */, Pointer::LParam},
+    {WM_NOTIFY, Pointer::LParam},
+    {0x0053 /* WM_HELP */, Pointer::LParam},
+    {0x007C /* WM_STYLECHANGING */, Pointer::LParam},
+    {0x007D /* WM_STYLECHANGED */, Pointer::LParam},
+    {0x0083 /* WM_NCCALCSIZE */, Pointer::LParam},
+    {WM_GETDLGCODE, Pointer::LParam},
+    {WM_TIMER, Pointer::LParam},  // a timer procedure
+    {0x0213 /* WM_NEXTMENU */, Pointer::LParam},
+    {0x0214 /* WM_SIZING */, Pointer::LParam},
+    {0x0216 /* WM_MOVING */, Pointer::LParam},
+    {0x0220 /* WM_MDICREATE */, Pointer::LParam},
+    {EM_GETSEL, Pointer::Both},
+    {0x00B2 /* EM_GETRECT */, Pointer::LParam},
+    {0x00B3 /* EM_SETRECT */, Pointer::LParam},
+    {0x00B4 /* EM_SETRECTNP */, Pointer::LParam},
+    {EM_REPLACESEL, Pointer::LParam},
+    {0x00C4 /* EM_GETLINE */, Pointer::LParam},
+    {0x00CB /* EM_SETTABSTOPS */, Pointer::LParam},
+    {0x0140 /* CB_GETEDITSEL */, Pointer::Both},
+    {CB_ADDSTRING, Pointer::LParam},         {CB_GETLBTEXT, Pointer::LParam},
+    {CB_INSERTSTRING, Pointer::LParam},      {CB_FINDSTRING, Pointer::LParam},
+    {0x014D /* CB_SELECTSTRING */, Pointer::LParam},
+    {0x0152 /* CB_GETDROPPEDCONTROLRECT */, Pointer::LParam},
+    {CB_FINDSTRINGEXACT, Pointer::LParam},
+    {0x0180 /* LB_ADDSTRING */, Pointer::LParam},
+    {0x0181 /* LB_INSERTSTRING */, Pointer::LParam},
+    {0x0189 /* LB_GETTEXT */, Pointer::LParam},
+    {0x018C /* LB_SELECTSTRING */, Pointer::LParam},
+    {0x018F /* LB_FINDSTRING */, Pointer::LParam},
+    {0x0191 /* LB_GETSELITEMS */, Pointer::LParam},
+    {0x0192 /* LB_SETTABSTOPS */, Pointer::LParam},
+    {0x0198 /* LB_GETITEMRECT */, Pointer::LParam},
+    {0x01A2 /* LB_FINDSTRINGEXACT */, Pointer::LParam},
+};
+
+// Sent by the window system alone, as windows are made and destroyed.
+constexpr UINT kLifecycleMessages[] = {WM_CREATE, WM_NCCREATE, WM_DESTROY, WM_NCDESTROY};
 
 std::string Hex(UINT value) {
     char text[16];
@@ -81,7 +136,23 @@ bool WindowMessageSender::Parse(const std::vector<std::string>& args, SendReques
         }
         request.lParam = static_cast<LPARAM>(number);
     }
+    if (const char* refusal = Refusal(request)) {
+        error = "send cannot send " + args[1] + ": " + refusal;
+        return false;
+    }
     return true;
+}
+
+const char* WindowMessageSender::Refusal(const SendRequest& request) {
+    for (UINT lifecycle : kLifecycleMessages)
+        if (request.message == lifecycle) return "only the window system sends it, as windows are made and destroyed";
+    if (request.message >= WM_USER) return "a private message of a window class, whose parameters only it knows";
+    for (const PointerMessage& entry : kPointerMessages) {
+        if (entry.message != request.message) continue;
+        if (request.lParam != 0) return "its LPARAM is an address; only 0 can be given";
+        if (entry.in == Pointer::Both && request.wParam != 0) return "its WPARAM is an address; only 0 can be given";
+    }
+    return nullptr;
 }
 
 int WindowMessageSender::PumpUntilIdle(int limit) {

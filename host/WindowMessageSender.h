@@ -11,6 +11,13 @@
 // MESSAGE is a WM_* name (case-sensitive) or a number; WPARAM and LPARAM are
 // numbers (default 0). Numbers are decimal, or hexadecimal after "0x", and
 // may be negative.
+//
+// A number from the command line can stand for no object of this process,
+// so messages whose parameters are addresses (text, structures, buffers, a
+// timer procedure) take only 0 there; the messages by which the window
+// system creates and destroys windows, and the private messages of window
+// classes (WM_USER and up, whose parameters only their class knows), are
+// not sent at all.
 #pragma once
 
 #include <iosfwd>
@@ -49,6 +56,9 @@ public:
     // Handles waiting messages until none is left, at most `limit`, or
     // until WM_QUIT (which is posted again). The number handled.
     static int PumpUntilIdle(int limit = kMaxLoopMessages);
+
+    // Why the message cannot be sent with these parameters, or null.
+    static const char* Refusal(const SendRequest& request);
 
 private:
     static bool ParseMessage(const std::string& text, UINT& message);

@@ -122,6 +122,17 @@ TEST(HostWindowCommandsTest, BadWindowCommandsFailWithAMessage) {
         {{"send", "MainWindow", "WM_CLOSE", "0", " 1"}, 2, "LPARAM for send is not a number", false},
         {{"send", "MainWindow"}, 2, "send takes NAME MESSAGE [WPARAM [LPARAM]]", false},
         {{"send", "MainWindow", "WM_CLOSE", "0", "0", "0"}, 2, "send takes NAME MESSAGE", false},
+        // Numbers from the command line are no addresses of this process.
+        {{"send", "MainWindow", "WM_NOTIFY", "1", "0x1234"}, 2, "send cannot send WM_NOTIFY: its LPARAM is an address",
+         false},
+        {{"send", "MainWindow", "WM_SETTEXT", "0", "4660"}, 2, "send cannot send WM_SETTEXT", false},
+        {{"send", "MainWindow", "WM_WINDOWPOSCHANGED", "0", "16"}, 2, "send cannot send", false},
+        {{"send", "MainWindow", "WM_TIMER", "1", "0x401000"}, 2, "send cannot send WM_TIMER", false},
+        {{"send", "MainWindow.wndGameTalkView.edtTalk", "0x00B0", "8"}, 2, "send cannot send 0x00B0: its WPARAM is an address",
+         false},
+        {{"send", "MainWindow", "WM_NCDESTROY"}, 2, "send cannot send WM_NCDESTROY: only the window system", false},
+        {{"send", "MainWindow", "WM_CREATE"}, 2, "send cannot send WM_CREATE", false},
+        {{"send", "MainWindow", "0x0400"}, 2, "send cannot send 0x0400: a private message", false},
         {{"windows", "all"}, 2, "unexpected argument for windows: all", false},
         {{"windows", "then"}, 2, "missing COMMAND after then", false},
         {{"windows", "then", "then", "windows"}, 2, "unknown command: then", false},
@@ -138,6 +149,15 @@ TEST(HostWindowCommandsTest, BadWindowCommandsFailWithAMessage) {
         EXPECT_NE(run.err.find(std::string("tetrad-host: ") + c.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out.empty(), !c.printsBefore) << run.out;
     }
+}
+
+TEST(HostWindowCommandsTest, AddressParametersOfZeroAreSent) {
+    HostRun run = RunWithModule({"send", "MainWindow", "WM_TIMER", "1", "then", "send",
+                                 "MainWindow.wndGameTalkView.edtTalk", "WM_GETTEXT", "100", "0"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("sent WM_GETTEXT (0x000D) to MainWindow.wndGameTalkView.edtTalk: result "),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(HostWindowCommandsTest, FailingCommandStopsTheChain) {
