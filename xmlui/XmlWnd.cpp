@@ -61,8 +61,7 @@ BOOL XmlWnd::InitWindow() {
 }
 
 void XmlWnd::CreateFont() {
-    if (m_font != nullptr) return;
-    m_font = CreateFontIndirect(&m_descriptor->GetProperty()->m_logFont);
+    if (m_font == nullptr) m_font = CreateFontIndirect(&m_descriptor->GetProperty()->m_logFont);
     if (m_font != nullptr) SendMessage(GetXmlHwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(m_font), TRUE);
 }
 
