@@ -195,7 +195,10 @@ BOOL CZelComboBox::CreateEditField() {
     LONG buttonWidth = (GetStyle() & 0x3) == CBS_DROPDOWN ? client.bottom - client.top : 0;
     RECT rect{client.left, client.top, std::max(client.left, client.right - buttonWidth), client.bottom};
     DWORD style = WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
-    return m_edit.Create(style, rect, this, kEditId);
+    if (!m_edit.Create(style, rect, this, kEditId)) return FALSE;
+    // The arrow keys choose items while the user types.
+    m_edit.SetArrowKeyTarget(m_hWnd);
+    return TRUE;
 }
 
 LRESULT CZelComboBox::TextMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -23,6 +23,11 @@ LRESULT CZelEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CHAR:
             OnChar(static_cast<BYTE>(wParam));
             return 0;
+        case WM_KEYDOWN:
+            if (m_arrowKeyTarget != nullptr &&
+                (wParam == static_cast<WPARAM>(VK_UP) || wParam == static_cast<WPARAM>(VK_DOWN)))
+                return ::SendMessage(m_arrowKeyTarget, message, wParam, lParam);
+            break;
         case EM_LIMITTEXT:
             SetLimitText(static_cast<UINT>(wParam));
             return 0;

@@ -27,6 +27,9 @@ public:
     void SetLimitText(UINT limit);
     UINT GetLimitText() const { return m_limit; }
     BOOL GetModify() const { return m_modified ? TRUE : FALSE; }
+    // Where the up and down arrow keys go (the combo box of an edit field
+    // that belongs to one); null keeps them.
+    void SetArrowKeyTarget(HWND target) { m_arrowKeyTarget = target; }
     void SetModify(BOOL modified) { m_modified = modified != FALSE; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -46,4 +49,5 @@ private:
     UINT m_limit = kDefaultLimit;
     bool m_modified = false;
     BYTE m_leadByte = 0;  // first byte of a double-byte character being typed
+    HWND m_arrowKeyTarget = nullptr;
 };

@@ -182,6 +182,13 @@ TEST_F(ComboBoxTest, EditableComboBoxesKeepTheirTextInTheEditField) {
     EXPECT_EQ(Text(), "abc");
     EXPECT_EQ(CommandCodes(kComboId), (std::vector<UINT>(3, CBN_EDITCHANGE)));
 
+    // Arrow keys in the edit field choose items.
+    Notes().clear();
+    edit->SendMessage(WM_KEYDOWN, VK_UP);
+    EXPECT_EQ(m_combo.GetCurSel(), 0);
+    EXPECT_EQ(Text(), "first");
+    EXPECT_EQ(CommandCodes(kComboId), (std::vector<UINT>{CBN_SELCHANGE}));
+
     // The focus goes on to the edit field, and the parent hears of it.
     m_combo.SetFocus();
     EXPECT_EQ(GetFocus(), edit->GetSafeHwnd());
