@@ -2,6 +2,8 @@
 // from a window file (class, placement, caption through the string tables,
 // styles, face images, combo items, font), and user actions on them reaching
 // the command handler through the "COMMAND" records of their window.
+#include <filesystem>
+
 #include "action/CZelVariant.h"
 #include "xmlui/XmlButton.h"
 #include "xmlui/XmlCheck.h"
@@ -214,6 +216,43 @@ TEST_F(XmlControlsTest, UserActionsReachTheCommandHandlerThroughTheWindowsComman
 TEST_F(XmlControlsTest, AControlWithoutAParentWindowIsNotMade) {
     EXPECT_EQ(XmlUISystem::GetInstance()->CreateWindow("Box.btnOK", nullptr), nullptr);
     EXPECT_EQ(XmlUISystem::GetInstance()->GetWindows("Box.btnOK").size(), 1u);
+}
+
+// The make-room dialog of the sample skin, made without its element: its
+// controls as the dialog finds them by name.
+class SampleMakeRoom : public XmlWndFixture {
+protected:
+    void SetUp() override {
+        XmlWndFixture::SetUp();
+        const std::string resources =
+            (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources").string() + "/";
+        ASSERT_EQ(XmlScriptSystem::GetInstance()->Initialize(resources.c_str(), resources.c_str(), "main.xml"), 1)
+            << FirstReason();
+        m_dialog = Make("MakeRoom");
+        ASSERT_NE(m_dialog, nullptr);
+    }
+
+    XmlWnd* m_dialog = nullptr;
+};
+
+TEST_F(SampleMakeRoom, ItsControlsAreSkinnedControlsAndTheOkButtonRunsOnMakeRoom) {
+    auto* seats = dynamic_cast<XmlComboBox*>(m_dialog->FindChild("cboUserCount"));
+    ASSERT_NE(seats, nullptr);
+    ASSERT_EQ(seats->GetCount(), 4);
+    EXPECT_EQ(seats->GetItemData(0), 5u);
+    EXPECT_EQ(seats->GetItemData(3), 2u);
+    auto* title = dynamic_cast<XmlComboBox*>(m_dialog->FindChild("cboRoomTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(title->GetEditCtrl(), nullptr);
+    EXPECT_EQ(title->GetCount(), 4);
+    EXPECT_NE(dynamic_cast<XmlComboBox*>(m_dialog->FindChild("cboRoomTitleReadOnly")), nullptr);
+    EXPECT_NE(dynamic_cast<XmlCheck*>(m_dialog->FindChild("chkNoDouble")), nullptr);
+
+    auto* ok = dynamic_cast<XmlButton*>(m_dialog->FindChild("btnOK"));
+    ASSERT_NE(ok, nullptr);
+    ok->SendMessage(BM_CLICK);
+    ASSERT_EQ(m_handler.Methods(), (std::vector<std::string>{"OnMakeRoom"}));
+    EXPECT_EQ(m_handler.calls[0].window, m_dialog->GetWnd());
 }
 
 }  // namespace
