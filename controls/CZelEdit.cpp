@@ -4,6 +4,18 @@
 
 IMPLEMENT_DYNAMIC(CZelEdit, CZelControlWnd)
 
+namespace {
+
+// One '*' per character (a double-byte character is one).
+CString Masked(const CString& text) {
+    std::string masked;
+    const char* end = text.GetString() + text.GetLength();
+    for (const char* p = text.GetString(); p < end; p += CharLengthCP949(p, end)) masked += '*';
+    return CString(masked);
+}
+
+}  // namespace
+
 BOOL CZelEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CreateControl(0, style, rect, parent, id);
 }
@@ -59,7 +71,7 @@ LRESULT CZelEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CZelEdit::OnPaintControl(HDC dc, const RECT& client) {
     CString text;
     GetWindowText(text);
-    if (GetStyle() & ES_PASSWORD) text = CString(std::string(static_cast<size_t>(text.GetLength()), '*'));
+    if (GetStyle() & ES_PASSWORD) text = Masked(text);
     RECT area = client;
     UINT align = (GetStyle() & ES_RIGHT) ? DT_RIGHT : (GetStyle() & ES_CENTER) ? DT_CENTER : DT_LEFT;
     ::DrawText(dc, text, -1, &area, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

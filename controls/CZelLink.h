@@ -1,7 +1,7 @@
 // Skinned link: a static text that always reports clicks (STN_CLICKED, the
 // same code as BN_CLICKED) and shows whether the pointer is over its text.
-// The platform reports no pointer leaving a window unless asked, so the hover
-// state ends on WM_MOUSELEAVE or on a move outside the text.
+// The window system sends nothing when the pointer leaves a window, so the
+// hover state ends on a move outside the text or on WM_MOUSELEAVE.
 #pragma once
 
 #include "controls/CZelStatic.h"
