@@ -12,9 +12,9 @@ namespace {
 // and a binary with such registrations pending cannot be unloaded (one left
 // behind after an unload would call into unmapped code when its thread
 // ends). So only the binary that constructed the registry in use touches its
-// guard: every binary's copy of Current() calls through the registry's
-// m_watchThreadExit, which a module that adopted the host's window system
-// finds pointing at the host's WatchThreadExit.
+// guard: every binary's copy of Current() opens a queue through the
+// registry's m_openQueue, which a module that adopted the host's window
+// system finds pointing at the host's OpenQueue.
 struct ThreadExitGuard {
     DWORD threadId = 0;
     ~ThreadExitGuard() {
@@ -24,18 +24,23 @@ struct ThreadExitGuard {
 
 thread_local ThreadExitGuard t_exitGuard;
 
-void WatchThreadExit(DWORD threadId) { t_exitGuard.threadId = threadId; }
+// A new queue for the calling thread, whose end will close it. Made here, in
+// the registry's binary, the queue's shared block (and so the code that
+// destroys the queue) is that binary's too.
+std::shared_ptr<MessageQueue> OpenQueue(DWORD threadId) {
+    t_exitGuard.threadId = threadId;
+    return std::make_shared<MessageQueue>(threadId);
+}
 
 }  // namespace
 
-ThreadRegistry::ThreadRegistry() : m_watchThreadExit(&WatchThreadExit) {}
+ThreadRegistry::ThreadRegistry() : m_openQueue(&OpenQueue) {}
 
 std::shared_ptr<MessageQueue> ThreadRegistry::Current() {
     DWORD threadId = GetCurrentThreadId();
-    m_watchThreadExit(threadId);
     std::lock_guard<std::mutex> lock(m_mutex);
     std::shared_ptr<MessageQueue>& queue = m_queues[threadId];
-    if (!queue) queue = std::make_shared<MessageQueue>(threadId);
+    if (!queue) queue = m_openQueue(threadId);
     return queue;
 }
 

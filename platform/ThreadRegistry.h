@@ -13,8 +13,8 @@ class CWinThread;
 
 class ThreadRegistry {
 public:
-    // Takes the thread-exit notification of the binary that runs this
-    // constructor (see ThreadRegistry.cpp).
+    // Queues and the thread-exit notification come from the binary that
+    // runs this constructor (see ThreadRegistry.cpp).
     ThreadRegistry();
     ThreadRegistry(const ThreadRegistry&) = delete;
     ThreadRegistry& operator=(const ThreadRegistry&) = delete;
@@ -34,11 +34,12 @@ public:
     UINT_PTR NewTimerId();
 
 private:
-    // Arms the thread-exit notification for the calling thread. It belongs to
-    // the binary that constructed the registry: a module working on the
-    // host's registry calls the host's, and so registers nothing per thread
-    // of its own.
-    void (*m_watchThreadExit)(DWORD threadId);
+    // Makes the calling thread's queue and arms the thread-exit notification
+    // for it. It belongs to the binary that constructed the registry: a
+    // module working on the host's registry calls the host's, so that it
+    // registers nothing per thread of its own, and no queue the host keeps
+    // is released through code of a module that may be gone by then.
+    std::shared_ptr<MessageQueue> (*m_openQueue)(DWORD threadId);
     mutable std::mutex m_mutex;
     std::unordered_map<DWORD, std::shared_ptr<MessageQueue>> m_queues;
     std::unordered_map<DWORD, CWinThread*> m_threadObjects;
