@@ -136,14 +136,15 @@ public:
         RegisterMethod("GetWindowSystem", &ContainerWindowProbe::GetWindowSystem);
         RegisterMethod("IsWindow", &ContainerWindowProbe::IsWindow);
     }
-    // "inuse": the state in use; "own": the module's own.
+    // "inuse": the state in use. Asked before the module adopts the host's,
+    // it makes the module's own, which lives until the process ends.
     LONG GetWindowSystem(CZelVariant*, CZelVariant* out) {
         if (out == nullptr) return E_FAIL;
         out->Child("inuse")->SetPtr(&WindowSystem::Get());
-        out->Child("own")->SetPtr(&WindowSystem::Own());
         return 0;
     }
-    // Whether the handle in the input's value is a window, as the module sees it.
+    // Whether the handle in the input's value is a window, as the module
+    // sees it (the same caveat).
     LONG IsWindow(CZelVariant* in, CZelVariant*) {
         return in != nullptr && ::IsWindow(reinterpret_cast<HWND>(in->GetPtr())) ? 1 : 0;
     }
