@@ -64,8 +64,11 @@ INT_PTR CDialog::DoModal() {
     HWND focus = ::GetFocus();
     if (owner != nullptr && m_hWnd != nullptr && (focus == nullptr || focus == m_hWnd || ::IsChild(m_hWnd, focus)))
         ::SetFocus(owner);
+    // A box that deletes itself when its window goes is gone after
+    // DestroyWindow: take the result first.
+    const int result = m_nModalResult;
     DestroyWindow();
-    return m_nModalResult;
+    return result;
 }
 
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
