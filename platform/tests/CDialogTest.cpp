@@ -91,6 +91,26 @@ TEST_F(CDialogTest, EndDialogEndsTheLoopWithItsResultAndTheOwnerComesBack) {
     EXPECT_FALSE(IsWindow(dialog.firstButton));
 }
 
+// A box that deletes itself when its window goes: DoModal must not read the
+// object after destroying the window (AddressSanitizer sees it if it does).
+class SelfDeletingDialog : public ScriptedDialog {
+public:
+    explicit SelfDeletingDialog(bool* deleted) : m_deleted(deleted) {}
+    ~SelfDeletingDialog() override { *m_deleted = true; }
+    void PostNcDestroy() override { delete this; }
+
+private:
+    bool* m_deleted;
+};
+
+TEST_F(CDialogTest, ABoxThatDeletesItselfStillGivesItsResult) {
+    bool deleted = false;
+    auto* dialog = new SelfDeletingDialog(&deleted);
+    dialog->onStep = [](ScriptedDialog& self) { self.EndDialog(17); };
+    EXPECT_EQ(dialog->DoModal(), 17);
+    EXPECT_TRUE(deleted);
+}
+
 TEST_F(CDialogTest, OkCancelCloseAndDialogKeysEndTheLoop) {
     struct Case {
         const char* what;
