@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main job: load the module into the reference host, list its elements,
 # run its start-up call, then take a newcomer's first look at the sample
-# lobby (build/resources/lobby.xml) through the module's lobby elements.
+# lobby (build/resources/lobby.xml) through the module's lobby elements,
+# and the main window of the sample skin with the module's window handlers.
 set -euo pipefail
 BUILD=${1:-build}
 HOST="$BUILD/bin/tetrad-host"
@@ -21,3 +22,11 @@ step "A friend's profile card (fields open to friends are shown)" "$HOST" profil
 step "A stranger's profile card (the same fields stay closed)" "$HOST" profile minsu
 step "The own game card (money, record, all-ins, best hands, play time)" "$HOST" game tetrad
 step "A money text read back into its amount" "$HOST" money 1억5천만원
+
+step "The host's main window, built from the sample skin" "$HOST" windows
+step "The host tells the module to hide the chat panel, then shows the windows" \
+    "$HOST" call ContainerGame_MsgShowChatWindow OnCommand --in '{"children":{"dwSize":{"value":0}}}' then windows
+step "The skin turns three-dimensional: the module gives the help button its 3D picture" \
+    "$HOST" call ContainerGame_MsgSkinChangeNtf OnCommand --in '{"children":{"dwSize":{"value":1}}}' then windows
+step "A click on the chat panel's close button runs the command the skin binds to it" \
+    "$HOST" send MainWindow.wndGameTalkView.btnClose 0x00F5 then windows   # 0x00F5: BM_CLICK
