@@ -14,4 +14,7 @@ public:
     // `modalResult` is not used.
     BOOL Create(CWnd* parent, INT_PTR* modalResult) override;
     using CZelButton::Create;
+
+protected:
+    void ApplyDescriptor(const XmlDescriptorProperty& property) override;
 };

@@ -4,15 +4,10 @@
 
 IMPLEMENT_DYNCREATE(XmlComboBox, CZelComboBox)
 
-BOOL XmlComboBox::Create(CWnd* parent, INT_PTR* /*modalResult*/) {
-    Placement place;
-    if (!PrepareCreate(parent, &place)) return FALSE;
-    const XmlDescriptorProperty& property = Property();
-    // A combo box shows its items, not a caption.
-    if (!CreateControl(property.m_exStyle, property.m_style, place.rect, parent, property.m_id, ""))
-        return FALSE;
-    return FinishCreate(parent);
-}
+BOOL XmlComboBox::Create(CWnd* parent, INT_PTR* /*modalResult*/) { return CreateControlWindow(*this, parent); }
+
+// A combo box shows its items, not a caption.
+CString XmlComboBox::InitialText(const XmlDescriptorProperty&) const { return CString(); }
 
 BOOL XmlComboBox::OnInitWindow() {
     for (const XmlPropertyElement& element : Property().m_elements) {

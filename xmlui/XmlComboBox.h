@@ -18,4 +18,7 @@ public:
 
     // Adds the descriptor's items.
     BOOL OnInitWindow() override;
+
+protected:
+    CString InitialText(const XmlDescriptorProperty& property) const override;
 };

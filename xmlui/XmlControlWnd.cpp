@@ -1,18 +1,19 @@
 #include "xmlui/XmlControlWnd.h"
 
+#include "controls/CZelControlWnd.h"
 #include "platform/CWnd.h"
 #include "xmlui/XmlImageSystem.h"
 #include "xmlui/XmlStringTSystem.h"
 
-BOOL XmlControlWnd::PrepareCreate(CWnd* parent, Placement* placement) const {
+BOOL XmlControlWnd::CreateControlWindow(CZelControlWnd& control, CWnd* parent) {
     if (!GetDescriptor() || GetXmlHwnd() != nullptr || parent == nullptr || !::IsWindow(parent->GetSafeHwnd()))
         return FALSE;
-    placement->rect = PlaceIn(ParentArea(parent->GetSafeHwnd(), true));
-    placement->caption = GetText(Property().m_caption);
-    return TRUE;
-}
-
-BOOL XmlControlWnd::FinishCreate(CWnd* parent) {
+    const XmlDescriptorProperty& property = Property();
+    const RECT rect = PlaceIn(ParentArea(parent->GetSafeHwnd(), true));
+    ApplyDescriptor(property);
+    if (!control.CreateControl(property.m_exStyle, property.m_style, rect, parent, property.m_id,
+                               InitialText(property)))
+        return FALSE;
     RegisterWindow(parent);
     ApplyShape();
     if (InitWindow()) return TRUE;

@@ -10,19 +10,21 @@
 #include "platform/CString.h"
 #include "xmlui/XmlWnd.h"
 
+class CZelControlWnd;
+
 class XmlControlWnd : public XmlWnd {
 protected:
-    struct Placement {
-        RECT rect{};
-        CString caption;
-    };
-
-    // Where the control goes in `parent` and its caption. FALSE without a
-    // descriptor or a parent window, or when the window exists already.
-    BOOL PrepareCreate(CWnd* parent, Placement* placement) const;
-    // Registers, shapes and initialises the new window; when initialisation
-    // fails the window is destroyed and the result is FALSE.
-    BOOL FinishCreate(CWnd* parent);
+    // The whole Create of a control: `control` (the drawn control this
+    // object also is) gets its window under `parent` from the descriptor,
+    // then registers, takes its shape and is initialised. FALSE without a
+    // descriptor or a parent window, when the window exists already, or when
+    // creation or initialisation fails (a window made is destroyed again).
+    BOOL CreateControlWindow(CZelControlWnd& control, CWnd* parent);
+    // What a control takes from its descriptor before its window exists
+    // (a face image, a picture name); nothing by default.
+    virtual void ApplyDescriptor(const XmlDescriptorProperty& /*property*/) {}
+    // Text the window starts with: the caption through the string tables.
+    virtual CString InitialText(const XmlDescriptorProperty& property) const { return GetText(property.m_caption); }
 
     const XmlDescriptorProperty& Property() const { return *GetDescriptor()->GetProperty(); }
     // Text of a string identifier, or the text itself.

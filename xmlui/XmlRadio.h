@@ -15,4 +15,7 @@ public:
     // `modalResult` is not used.
     BOOL Create(CWnd* parent, INT_PTR* modalResult) override;
     using CZelRadioButton::Create;
+
+protected:
+    void ApplyDescriptor(const XmlDescriptorProperty& property) override;
 };
