@@ -44,12 +44,7 @@ CWnd* CWnd::FromHandlePermanent(HWND window) { return window == nullptr ? nullpt
 CWnd* CWnd::FromHandle(HWND window) {
     if (CWnd* permanent = FromHandlePermanent(window)) return permanent;
     if (!IsWindow(window)) return nullptr;
-    DWORD threadId = GetCurrentThreadId();
-    if (CWnd* temporary = Handles().LookupTemporary(window, threadId)) return temporary;
-    auto* temporary = new CWnd;
-    temporary->m_hWnd = window;
-    Handles().AddTemporary(window, threadId, temporary);
-    return temporary;
+    return Handles().FindOrMakeTemporary(window, GetCurrentThreadId());
 }
 
 void CWnd::DeleteTempMap() { Handles().DeleteTemporaries(GetCurrentThreadId()); }

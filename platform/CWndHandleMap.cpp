@@ -2,6 +2,18 @@
 
 #include "platform/CWnd.h"
 
+namespace {
+
+CWnd* MakeTemporary(HWND window) {
+    auto* temporary = new CWnd;
+    temporary->m_hWnd = window;
+    return temporary;
+}
+
+}  // namespace
+
+CWndHandleMap::CWndHandleMap() : m_makeTemporary(&MakeTemporary) {}
+
 CWnd* CWndHandleMap::LookupPermanent(HWND window) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_permanent.find(window);
@@ -20,15 +32,11 @@ void CWndHandleMap::RemovePermanent(HWND window, CWnd* object) {
     if (found != m_permanent.end() && found->second == object) m_permanent.erase(found);
 }
 
-CWnd* CWndHandleMap::LookupTemporary(HWND window, DWORD threadId) const {
+CWnd* CWndHandleMap::FindOrMakeTemporary(HWND window, DWORD threadId) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto found = m_temporary.find(TemporaryKey{window, threadId});
-    return found == m_temporary.end() ? nullptr : found->second;
-}
-
-void CWndHandleMap::AddTemporary(HWND window, DWORD threadId, CWnd* object) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_temporary[TemporaryKey{window, threadId}] = object;
+    CWnd*& temporary = m_temporary[TemporaryKey{window, threadId}];
+    if (temporary == nullptr) temporary = m_makeTemporary(window);
+    return temporary;
 }
 
 void CWndHandleMap::DeleteTemporaries(DWORD threadId) {

@@ -14,7 +14,7 @@ class CWnd;
 
 class CWndHandleMap {
 public:
-    CWndHandleMap() = default;
+    CWndHandleMap();
     CWndHandleMap(const CWndHandleMap&) = delete;
     CWndHandleMap& operator=(const CWndHandleMap&) = delete;
 
@@ -24,8 +24,10 @@ public:
     // Removes the entry when it is `object`'s.
     void RemovePermanent(HWND window, CWnd* object);
 
-    CWnd* LookupTemporary(HWND window, DWORD threadId) const;
-    void AddTemporary(HWND window, DWORD threadId, CWnd* object);
+    // The thread's temporary object for a window, made when it has none.
+    // Objects are made by the binary that built this map (through a
+    // function it stored), so their code outlives any module that asked.
+    CWnd* FindOrMakeTemporary(HWND window, DWORD threadId);
     // Deletes the temporary objects of a thread.
     void DeleteTemporaries(DWORD threadId);
 
@@ -43,6 +45,7 @@ private:
         }
     };
 
+    CWnd* (*m_makeTemporary)(HWND window);
     mutable std::mutex m_mutex;
     std::unordered_map<HWND, CWnd*> m_permanent;
     std::unordered_map<TemporaryKey, CWnd*, TemporaryKeyHash> m_temporary;

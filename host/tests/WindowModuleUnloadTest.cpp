@@ -11,6 +11,7 @@
 
 #include "action/CallElement.h"
 #include "host/ModuleHost.h"
+#include "platform/CWnd.h"
 #include "platform/LibraryLoader.h"
 #include "platform/WinUser.h"
 #include "platform/WindowSystem.h"
@@ -22,9 +23,10 @@ constexpr const char* kModuleName = "testwindowmodule";
 
 // The module makes a window and takes a message on the calling thread, in
 // the host's window system.
-LONG UseWindowsInModule() {
+LONG UseWindowsInModule(HWND hostWindow = nullptr) {
     CZelVariant in;
     in.Child("windowsystem")->SetPtr(&WindowSystem::Get());
+    in.Child("hostwindow")->SetPtr(hostWindow);
     return CallElement("ContainerWindowUser", "UseWindows", &in, nullptr, kModuleName);
 }
 
@@ -51,6 +53,33 @@ TEST(WindowModuleUnloadTest, ModuleThatUsedTheHostsWindowSystemUnloads) {
 
     host->UnloadAll();
     EXPECT_EQ(GetModuleHandle(kWindowModule.c_str()), nullptr) << "the module stayed loaded";
+    host.reset();
+}
+
+TEST(WindowModuleUnloadTest, TemporaryWindowObjectsAModuleAskedForOutliveIt) {
+    WNDCLASS wndClass{};
+    wndClass.lpfnWndProc = &DefWindowProc;
+    wndClass.lpszClassName = "WindowModuleUnloadTestHost";
+    ASSERT_NE(RegisterClass(&wndClass), 0);
+    HWND hostWindow = CreateWindowEx(0, wndClass.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                     nullptr, nullptr);
+    ASSERT_NE(hostWindow, nullptr);
+
+    auto host = std::make_unique<ModuleHost>();
+    host->EnterHostElements();
+    std::string error;
+    ASSERT_TRUE(host->LoadModule(kWindowModule, error)) << error;
+    EXPECT_EQ(UseWindowsInModule(hostWindow), 0);
+    CWnd* temporary = CWnd::FromHandle(hostWindow);
+    ASSERT_NE(temporary, nullptr);
+    EXPECT_EQ(temporary->GetSafeHwnd(), hostWindow);
+    host->UnloadAll();
+    ASSERT_EQ(GetModuleHandle(kWindowModule.c_str()), nullptr);
+
+    // The module's request made the object; deleting it runs no module code.
+    CWnd::DeleteTempMap();
+    EXPECT_TRUE(::DestroyWindow(hostWindow));
+    EXPECT_TRUE(UnregisterClass(wndClass.lpszClassName, nullptr));
     host.reset();
 }
 

@@ -4,6 +4,7 @@
 // message on the calling thread and leaves no window or class behind.
 #include "action/ActionElementImpl.h"
 #include "action/ActionFactory.h"
+#include "platform/CWnd.h"
 #include "platform/WinUser.h"
 #include "platform/WindowSystem.h"
 
@@ -16,13 +17,17 @@ public:
     static constexpr const char* kElementName = "ContainerWindowUser";
     ContainerWindowUser() { RegisterMethod("UseWindows", &ContainerWindowUser::UseWindows); }
 
-    // in.windowsystem: the host's WindowSystem. 0 when a message posted to
-    // a window of this module reached it, else E_FAIL.
+    // in.windowsystem: the host's WindowSystem; in.hostwindow (optional): a
+    // window of the host without a window object, which this module then
+    // looks at through a temporary one. 0 when a message posted to a window
+    // of this module reached it, else E_FAIL.
     LONG UseWindows(CZelVariant* in, CZelVariant*) {
         if (in == nullptr) return E_FAIL;
         auto* host = reinterpret_cast<WindowSystem*>(in->Child("windowsystem")->GetPtr());
         if (host == nullptr) return E_FAIL;
         WindowSystem::Adopt(host);
+        if (auto hostWindow = reinterpret_cast<HWND>(in->Child("hostwindow")->GetPtr()))
+            if (CWnd::FromHandle(hostWindow) == nullptr) return E_FAIL;
         WNDCLASS wndClass{};
         wndClass.lpfnWndProc = &DefWindowProc;
         wndClass.lpszClassName = kClassName;
