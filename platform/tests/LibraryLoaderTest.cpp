@@ -9,9 +9,11 @@
 namespace {
 
 // System libraries every build machine has: the C math library (already
-// loaded by the C++ runtime) and zlib (not used by this test program).
+// loaded by the C++ runtime) and the password-hashing library libcrypt (an
+// essential package; nothing this test program links uses it, whereas zlib
+// comes in with FreeType).
 constexpr const char* kMathLibrary = "libm.so.6";
-constexpr const char* kZlib = "libz.so.1";
+constexpr const char* kCryptLibrary = "libcrypt.so.1";
 
 TEST(LibraryLoader, MissingFileGivesNullAndAReason) {
     const char* missing = "/nonexistent/dir/libtetrad-missing.so";
@@ -58,13 +60,14 @@ TEST(LibraryLoader, ProgramHandleAndUnloadedNames) {
 }
 
 TEST(LibraryLoader, SymbolsOfALoadedLibraryStayLocal) {
-    if (GetModuleHandle(kZlib) != nullptr) GTEST_SKIP() << kZlib << " is already part of the program";
-    HMODULE zlib = LoadLibrary(kZlib);
-    ASSERT_NE(zlib, nullptr) << GetLastLoadError();
-    EXPECT_NE(GetProcAddress(zlib, "zlibVersion"), nullptr);
+    if (GetModuleHandle(kCryptLibrary) != nullptr)
+        GTEST_SKIP() << kCryptLibrary << " is already part of the program";
+    HMODULE library = LoadLibrary(kCryptLibrary);
+    ASSERT_NE(library, nullptr) << GetLastLoadError();
+    EXPECT_NE(GetProcAddress(library, "crypt_gensalt"), nullptr);
     // The program's own scope does not see symbols of a library it loaded.
-    EXPECT_EQ(GetProcAddress(GetModuleHandle(nullptr), "zlibVersion"), nullptr);
-    EXPECT_TRUE(FreeLibrary(zlib));
+    EXPECT_EQ(GetProcAddress(GetModuleHandle(nullptr), "crypt_gensalt"), nullptr);
+    EXPECT_TRUE(FreeLibrary(library));
 }
 
 TEST(LibraryLoader, ErrorTextBelongsToTheThread) {
