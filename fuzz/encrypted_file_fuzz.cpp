@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::vector<BYTE> expected = Expected(data, size);
     Check(static_cast<size_t>(length) == expected.size());
-    Check(std::memcmp(buffer, expected.data(), expected.size()) == 0);
+    Check(expected.empty() || std::memcmp(buffer, expected.data(), expected.size()) == 0);
     for (LONG i = 0; i < 100; ++i) Check(buffer[length + i] == 0);
     FreeEncryptedBuffer(buffer);
     return 0;

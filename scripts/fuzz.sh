@@ -5,6 +5,8 @@ set -euo pipefail
 BUILD=${1:-build-fuzz}
 SECONDS_PER_TARGET=${2:-0}
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+# Undefined behaviour is a finding like a crash: stop at the first report.
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 for program in "$BUILD"/bin/*_fuzz; do
     [ -x "$program" ] || continue
     name=$(basename "$program")
