@@ -354,9 +354,11 @@ LRESULT XmlWnd::HandleNcDestroy(HWND window, WPARAM wParam, LPARAM lParam) {
 bool XmlWnd::RouteCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!m_descriptor) return true;
     if (message == WM_COMMAND) {
-        const UINT id = LOWORD(wParam);
         auto source = reinterpret_cast<HWND>(lParam);
-        if (id == 0 || (source != nullptr && !IsWindow(source))) return true;
+        if (LOWORD(wParam) == 0 || (source != nullptr && !IsWindow(source))) return true;
+        // The message carries only 16 bits of the identifier; the sending
+        // control's window holds all of it (identifiers grow past 65535).
+        const UINT id = source != nullptr ? static_cast<UINT>(GetDlgCtrlID(source)) : LOWORD(wParam);
         return RunCommands(window, message, HIWORD(wParam), id, true, wParam, lParam);
     }
     if (message == WM_NOTIFY) {

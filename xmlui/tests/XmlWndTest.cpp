@@ -116,6 +116,32 @@ TEST_F(XmlWndTest, CommandsRunForTheirMessageCodeAndTarget) {
     }
 }
 
+// Identifiers pass 65535 once enough names are known, but WM_COMMAND
+// carries only their low 16 bits: the sending control tells the rest.
+TEST_F(XmlWndTest, CommandsReachControlsWhoseIdentifiersPassSixteenBits) {
+    XmlIDGenerator* ids = XmlIDGenerator::GetInstance();
+    UINT last = 0;
+    for (int n = 0; n < 70000 && last <= 0xFFFF; ++n) last = ids->GetID(("spent." + std::to_string(n)).c_str());
+    ASSERT_GT(last, 0xFFFFu);
+    LoadGui(R"(
+<CONTAINER name="Wide" type="CTRL_TYPE_NORMAL" style="WS_POPUP">
+    <COORD x="0" y="0" cx="100" cy="100"/>
+    <COMMAND msg="WM_COMMAND" notify="BN_CLICKED" name="btnW" action="Elem" method="Wide"/>
+    <CONTAINER name="btnW" type="CTRL_TYPE_NORMAL" style="WS_CHILD | WS_VISIBLE">
+        <COORD x="0" y="0" cx="10" cy="10"/>
+    </CONTAINER>
+</CONTAINER>)");
+    XmlWnd* wide = Make("Wide");
+    ASSERT_NE(wide, nullptr);
+    const UINT id = IdOf("Wide.btnW");
+    ASSERT_GT(id, 0xFFFFu);
+    m_handler.calls.clear();
+    ASSERT_TRUE(PostMessage(wide->GetXmlHwnd(), WM_COMMAND, MAKEWPARAM(LOWORD(id), BN_CLICKED),
+                            reinterpret_cast<LPARAM>(wide->FindChild("btnW")->GetXmlHwnd())));
+    Pump();
+    EXPECT_EQ(m_handler.Methods(), std::vector<std::string>{"Wide"});
+}
+
 TEST_F(XmlWndTest, NotificationsRunByIdentifierAndHeader) {
     const UINT btnA = IdOf("Panel.btnA");
     NMHDR fromChild{Child("btnA"), btnA, NM_CLICK};
