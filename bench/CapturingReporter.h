@@ -1,5 +1,5 @@
 // A console reporter that also keeps each benchmark's time per iteration
-// (the median when repetitions are asked for), in the benchmark's own time
+// (the median when repetitions are asked for), under the benchmark's name, in the benchmark's own time
 // unit, so that a program can print ratios after the runs. CPU time unless
 // asked otherwise: the benchmarks are single-threaded, and CPU time stays
 // meaningful when other work shares the machine.
@@ -45,7 +45,7 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            std::string name = run.run_name.str();
+            std::string name = KeyOf(run);
             if (run.run_type == Run::RT_Iteration && m_fromMedian.count(name) == 0) {
                 m_times[name] = TimeOf(run);
             } else if (median) {
@@ -69,6 +69,14 @@ public:
     }
 
 private:
+    // The run's name without "/repeats:N", so a benchmark is found by the
+    // name it was given whether or not it repeats.
+    static std::string KeyOf(const Run& run) {
+        benchmark::BenchmarkName name = run.run_name;
+        name.repetitions.clear();
+        return name.str();
+    }
+
     double TimeOf(const Run& run) const {
         return m_clock == Clock::Cpu ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
     }

@@ -12,13 +12,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <tinyxml.h>
-#include <unistd.h>
 
+#include "bench/CapturingReporter.h"
 #include "xmlui/ReadEncryptedFile.h"
 #include "xmlui/XmlConfigSystem.h"
 #include "xmlui/XmlImageSystem.h"
@@ -142,42 +141,10 @@ void BM_BareParse(benchmark::State& state) {
 BENCHMARK(BM_Load)->Name(kLoadName)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_BareParse)->Name(kBareName)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// Shows the runs as usual and keeps each benchmark's CPU time per iteration
-// (the median when there are repetitions).
-class CapturingReporter : public benchmark::ConsoleReporter {
-public:
-    CapturingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Iteration && m_fromMedian.count(name) == 0) {
-                m_times[name] = run.GetAdjustedCPUTime();
-            } else if (median) {
-                m_times[name] = run.GetAdjustedCPUTime();
-                m_fromMedian[name] = true;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    bool Time(const std::string& name, double& time) const {
-        auto found = m_times.find(name);
-        if (found == m_times.end() || found->second <= 0) return false;
-        time = found->second;
-        return true;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-    std::map<std::string, bool> m_fromMedian;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!CapturingReporter::Initialize(argc, argv)) return 1;
     if (!MakeSet()) {
         std::fprintf(stderr, "resource_load_bench: cannot write the resource set to a temporary folder\n");
         if (!Set().folder.empty()) std::filesystem::remove_all(Set().folder);
@@ -186,13 +153,12 @@ int main(int argc, char** argv) {
     std::printf("resource set: %zu files, %.1f MB\n", Set().texts.size(), Set().bytes / 1e6);
 
     CapturingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    reporter.RunSpecified();
     XmlScript::Release();
     std::filesystem::remove_all(Set().folder);
 
     double load = 0, bare = 0;
-    if (reporter.Time(kLoadName, load) && reporter.Time(kBareName, bare)) {
+    if (reporter.Times(kLoadName, load, kBareName, bare)) {
         double ratio = load / bare;
         std::printf("ratio load/bare-parse = %.2fx (goal <= %.1fx)%s\n", ratio, kGoalRatio,
                     ratio <= kGoalRatio ? "" : "  ABOVE GOAL");
