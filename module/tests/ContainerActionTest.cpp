@@ -11,11 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "action/ActionElementImpl.h"
-#include "action/ActionFactory.h"
-#include "action/ActionModuleManager.h"
-#include "action/ActionModuleTable.h"
 #include "action/CallElement.h"
+#include "action/tests/InProcessDirectory.h"
 #include "controls/CZelCustomControl.h"
 #include "controls/CZelResourceCacheOwner.h"
 #include "module/ContainerAction.h"
@@ -106,17 +103,10 @@ std::vector<std::string> ServiceElementNames() {
     return names;
 }
 
-class ContainerActionTest : public ::testing::Test {
+class ContainerActionTest : public InProcessDirectory {
 protected:
     void SetUp() override {
-        ActionFactory::Release();
-        m_factory = ActionFactory::GetInstance();
-        ASSERT_NE(m_factory, nullptr);
-        m_manager.m_table = &m_table;
-        m_table.m_manager = &m_manager;
-        m_factory->SetModule(m_self);
-        m_factory->SetModuleDirectory(&m_manager);
-        m_table.AddFactory(m_self, m_factory);
+        InProcessDirectory::SetUp();
         Offer<ContainerAction>();
         Offer<StartUpElement<kSequenceElement>>();
         Offer<StartUpElement<kClickStatElement>>();
@@ -136,7 +126,7 @@ protected:
     }
 
     void TearDown() override {
-        ActionFactory::Release();
+        InProcessDirectory::TearDown();
         ForEachExchangedService([](const auto& service) {
             using Service = typename std::decay_t<decltype(service)>::Type;
             delete g_hostObject<Service>;
@@ -144,11 +134,6 @@ protected:
         });
     }
 
-    template <class T>
-    void Offer() {
-        m_factory->RegisterElement(T::kElementName, &CreateActionElement<T>);
-        m_table.AddModule(T::kElementName, m_self, "host");
-    }
     template <std::size_t... I>
     void Publish(std::index_sequence<I...> = {}) {
         (Offer<HostPublisher<I>>(), ...);
@@ -157,10 +142,6 @@ protected:
 
     static LONG Initialize() { return CallElement("ContainerAction", "Initialize", nullptr, nullptr); }
 
-    const HMODULE m_self = reinterpret_cast<HMODULE>(0x2000);
-    ActionModuleManager m_manager;
-    ActionModuleTable m_table;
-    ActionFactory* m_factory = nullptr;
     Instances m_own{};  // the module's own instances, made by ContainerApp
 };
 

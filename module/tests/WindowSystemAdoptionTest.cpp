@@ -3,11 +3,8 @@
 // goes, so that the module can be unloaded while the host's keeps running.
 #include <gtest/gtest.h>
 
-#include "action/ActionElementImpl.h"
-#include "action/ActionFactory.h"
-#include "action/ActionModuleManager.h"
-#include "action/ActionModuleTable.h"
 #include "action/CallElement.h"
+#include "action/tests/InProcessDirectory.h"
 #include "module/ContainerAction.h"
 #include "module/ContainerApp.h"
 #include "platform/WindowSystem.h"
@@ -23,16 +20,10 @@ public:
     LONG GetWindowSystem(CZelVariant*, CZelVariant* out) { return AnswerAddress(out, g_published); }
 };
 
-class WindowSystemAdoptionTest : public ::testing::Test {
+class WindowSystemAdoptionTest : public InProcessDirectory {
 protected:
     void SetUp() override {
-        ActionFactory::Release();
-        m_factory = ActionFactory::GetInstance();
-        m_manager.m_table = &m_table;
-        m_table.m_manager = &m_manager;
-        m_factory->SetModule(m_self);
-        m_factory->SetModuleDirectory(&m_manager);
-        m_table.AddFactory(m_self, m_factory);
+        InProcessDirectory::SetUp();
         Offer<ContainerAction>();
         Offer<ContainerWindowSystem>();
         m_factory->SetAppClass(RUNTIME_CLASS(ContainerApp));
@@ -40,21 +31,12 @@ protected:
         g_published = &m_hostWindows;
     }
     void TearDown() override {
-        ActionFactory::Release();
+        InProcessDirectory::TearDown();
         WindowSystem::Adopt(nullptr);
         g_published = nullptr;
     }
-    template <class T>
-    void Offer() {
-        m_factory->RegisterElement(T::kElementName, &CreateActionElement<T>);
-        m_table.AddModule(T::kElementName, m_self, "host");
-    }
     static LONG Initialize() { return CallElement("ContainerAction", "Initialize", nullptr, nullptr); }
 
-    const HMODULE m_self = reinterpret_cast<HMODULE>(0x3000);
-    ActionModuleManager m_manager;
-    ActionModuleTable m_table;
-    ActionFactory* m_factory = nullptr;
     WindowSystem m_hostWindows;  // stands for the host's state
 };
 
