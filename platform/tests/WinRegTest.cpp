@@ -1,0 +1,218 @@
+// The current user's registry hive kept in a file: values round trip, missing
+// keys and values, the buffer-size rules, damaged files, and another process
+// seeing what one wrote.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/WinReg.h"
+
+namespace {
+
+const char* const kUserKey = "Software\\Tamarin\\Veldt\\Users\\1001";
+
+class WinRegTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/winreg-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_directory = pattern;
+        // A folder that does not exist yet: the first write creates it.
+        m_file = m_directory + "/config/tetrad/registry";
+        setenv("TETRAD_REGISTRY", m_file.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("TETRAD_REGISTRY");
+        std::filesystem::remove_all(m_directory);
+    }
+
+    static void SetString(const char* path, const char* name, const std::string& text) {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                                 static_cast<DWORD>(text.size() + 1)),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    }
+    // The value's text, or the error code in brackets.
+    static std::string GetString(const char* path, const char* name) {
+        HKEY key = nullptr;
+        LONG status = RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &key);
+        if (status != ERROR_SUCCESS) return "[" + std::to_string(status) + "]";
+        char buffer[128] = {};
+        DWORD size = sizeof buffer;
+        DWORD type = 0;
+        status = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+        RegCloseKey(key);
+        if (status != ERROR_SUCCESS) return "[" + std::to_string(status) + "]";
+        EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+        EXPECT_EQ(size, strlen(buffer) + 1);
+        return buffer;
+    }
+    void WriteFile(const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(m_file).parent_path());
+        std::ofstream(m_file, std::ios::binary) << text;
+    }
+
+    std::string m_directory;
+    std::string m_file;
+};
+
+TEST_F(WinRegTest, ValuesRoundTripWithAnyBytesAndKeysIgnoreCase) {
+    SetString(kUserKey, "ClickStat", "TRUE");
+    // Code page 949 text and the escape character itself survive the file.
+    SetString(kUserKey, "Nick", "\xB1\xBC\xB8\xB2 100%");
+    EXPECT_EQ(GetString(kUserKey, "ClickStat"), "TRUE");
+    EXPECT_EQ(GetString("software\\TAMARIN\\veldt\\users\\1001", "clickstat"), "TRUE");
+    EXPECT_EQ(GetString(kUserKey, "Nick"), "\xB1\xBC\xB8\xB2 100%");
+    // Overwriting keeps one value; the parents exist.
+    SetString("SOFTWARE\\tamarin\\Veldt\\Users\\1001", "CLICKSTAT", "FALSE");
+    EXPECT_EQ(GetString(kUserKey, "ClickStat"), "FALSE");
+    HKEY parent = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Tamarin", 0, KEY_READ, &parent), ERROR_SUCCESS);
+    HKEY child = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(parent, "Veldt\\Users\\1001", 0, KEY_READ, &child), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(child), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(parent), ERROR_SUCCESS);
+}
+
+TEST_F(WinRegTest, MissingKeysAndValuesAreNotFound) {
+    EXPECT_EQ(GetString(kUserKey, "ClickStat"), "[2]");  // no file at all
+    SetString(kUserKey, "Other", "x");
+    EXPECT_EQ(GetString(kUserKey, "ClickStat"), "[2]");
+    EXPECT_EQ(GetString("Software\\Tamarin\\Veldt\\Users\\1002", "Other"), "[2]");
+    HKEY key = reinterpret_cast<HKEY>(1);
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Nothing", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(key, nullptr);
+}
+
+TEST_F(WinRegTest, BufferSizeRules) {
+    SetString(kUserKey, "ClickStat", "TRUE");
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kUserKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+    // Size only.
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueExA(key, "ClickStat", nullptr, nullptr, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(size, 5u);
+    // One byte short: the terminating zero does not fit; nothing copied.
+    char buffer[8] = "xxxxxxx";
+    size = 4;
+    EXPECT_EQ(RegQueryValueExA(key, "ClickStat", nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size),
+              ERROR_MORE_DATA);
+    EXPECT_EQ(size, 5u);
+    EXPECT_STREQ(buffer, "xxxxxxx");
+    size = 5;
+    EXPECT_EQ(RegQueryValueExA(key, "ClickStat", nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size),
+              ERROR_SUCCESS);
+    EXPECT_STREQ(buffer, "TRUE");
+    // A buffer without its size.
+    EXPECT_EQ(RegQueryValueExA(key, "ClickStat", nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), nullptr),
+              ERROR_INVALID_PARAMETER);
+    // A key opened for reading only cannot be written.
+    EXPECT_EQ(RegSetValueExA(key, "ClickStat", 0, REG_SZ, reinterpret_cast<const BYTE*>("NO"), 3),
+              ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+}
+
+TEST_F(WinRegTest, StringDataStopsAtTheGivenSizeOrTheFirstZero) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kUserKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExA(key, "Cut", 0, REG_SZ, reinterpret_cast<const BYTE*>("ABCDEF"), 3), ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExA(key, "Zero", 0, REG_SZ, reinterpret_cast<const BYTE*>("AB\0CD"), 6), ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExA(key, "Number", 0, 4, reinterpret_cast<const BYTE*>("1234"), 4),
+              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(GetString(kUserKey, "Cut"), "ABC");
+    EXPECT_EQ(GetString(kUserKey, "Zero"), "AB");
+}
+
+TEST_F(WinRegTest, BadHandlesAndPathsAreRefused) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kUserKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(key), ERROR_INVALID_HANDLE);  // closed twice
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueExA(key, "x", nullptr, nullptr, nullptr, &size), ERROR_INVALID_HANDLE);
+    HKEY other = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "\\Software", 0, KEY_READ, &other), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\\\Tamarin", 0, KEY_READ, &other),
+              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kUserKey, 0, KEY_READ, nullptr), ERROR_INVALID_PARAMETER);
+}
+
+TEST_F(WinRegTest, DamagedFilesReadAsEmptyAndAreReplacedOnWrite) {
+    const char* const damaged[] = {
+        "",
+        "{\"Software\": {\"ClickStat\": ",             // cut short
+        "[1, 2, 3]",                                    // not an object
+        "{\"Software\": {\"ClickStat\": \"TRUE\"}}",    // value without type
+        "{\"Software\": {\"ClickStat\": {\"type\": -1, \"data\": \"TRUE\"}}}",
+        "\xFF\xFE garbage \x01",
+    };
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        WriteFile(text);
+        EXPECT_EQ(GetString("Software", "ClickStat"), "[2]");
+        SetString(kUserKey, "ClickStat", "TRUE");
+        EXPECT_EQ(GetString(kUserKey, "ClickStat"), "TRUE");
+    }
+}
+
+TEST_F(WinRegTest, TwoOpensAndAnotherProcessSeeEachOthersWrites) {
+    HKEY first = nullptr;
+    HKEY second = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kUserKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &first, nullptr),
+              ERROR_SUCCESS);
+    DWORD disposition = 0;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kUserKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &second,
+                              &disposition),
+              ERROR_SUCCESS);
+    EXPECT_EQ(disposition, static_cast<DWORD>(REG_OPENED_EXISTING_KEY));
+    ASSERT_EQ(RegSetValueExA(first, "A", 0, REG_SZ, reinterpret_cast<const BYTE*>("one"), 4), ERROR_SUCCESS);
+    char buffer[16] = {};
+    DWORD size = sizeof buffer;
+    EXPECT_EQ(RegQueryValueExA(second, "A", nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size),
+              ERROR_SUCCESS);
+    EXPECT_STREQ(buffer, "one");
+    RegCloseKey(first);
+    RegCloseKey(second);
+
+    // A child process writes; the writes of both survive.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        HKEY key = nullptr;
+        LONG status =
+            RegCreateKeyExA(HKEY_CURRENT_USER, kUserKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+        if (status == ERROR_SUCCESS)
+            status = RegSetValueExA(key, "B", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>("two"), 4);
+        _exit(status == ERROR_SUCCESS ? 0 : 1);
+    }
+    int wstatus = 0;
+    ASSERT_EQ(waitpid(child, &wstatus, 0), child);
+    ASSERT_TRUE(WIFEXITED(wstatus));
+    EXPECT_EQ(WEXITSTATUS(wstatus), 0);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kUserKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+    DWORD type = 0;
+    size = sizeof buffer;
+    EXPECT_EQ(RegQueryValueExA(key, "B", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size), ERROR_SUCCESS);
+    EXPECT_STREQ(buffer, "two");
+    EXPECT_EQ(type, static_cast<DWORD>(REG_EXPAND_SZ));
+    size = sizeof buffer;
+    EXPECT_EQ(RegQueryValueExA(key, "A", nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size), ERROR_SUCCESS);
+    EXPECT_STREQ(buffer, "one");
+    RegCloseKey(key);
+}
+
+}  // namespace
