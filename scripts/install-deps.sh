@@ -12,6 +12,7 @@ PACKAGES=(
     libtinyxml-dev                          # XML resource files
     libssl-dev                              # reference cipher in tests and benchmarks
     libfreetype-dev fonts-nanum             # text measurement of the headless window system
+    libcurl4-openssl-dev                    # HTTP of the internet library's stand-in
 )
 
 missing=()

@@ -1,0 +1,211 @@
+#include "net/SocketHttpClient.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "net/HttpResponseHead.h"
+
+namespace {
+
+constexpr char kRequestTail[] =
+    " HTTP/1.0\r\nConnection: Close\r\nUser-Agent: Mozilla/4.0 (compatible; MSIE 5.0; Tamarin)\r\nHost: ";
+
+// The POST body goes out as text: up to its first zero byte, never more
+// than its length.
+std::size_t SentBodyLength(const BYTE* body, int length) {
+    if (length <= 0) return 0;
+    const void* zero = std::memchr(body, 0, static_cast<std::size_t>(length));
+    return zero ? static_cast<std::size_t>(static_cast<const BYTE*>(zero) - body) : static_cast<std::size_t>(length);
+}
+
+std::string Formatted(const char* format, int value) {
+    char text[64];
+    std::snprintf(text, sizeof(text), format, value);
+    return text;
+}
+
+// A dotted IPv4 literal as it stands, else the first IPv4 address the name
+// lookup gives.
+bool Resolve(const std::string& host, in_addr* address) {
+    in_addr_t literal = inet_addr(host.c_str());
+    if (literal != INADDR_NONE) {
+        address->s_addr = literal;
+        return true;
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) return false;
+    *address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
+    freeaddrinfo(found);
+    return true;
+}
+
+SOCKET CreateBoundSocket() {
+    SOCKET created = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (created == INVALID_SOCKET) return INVALID_SOCKET;
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_ANY);
+    local.sin_port = 0;
+    if (bind(created, reinterpret_cast<const sockaddr*>(&local), sizeof(local)) == SOCKET_ERROR) {
+        closesocket(created);
+        return INVALID_SOCKET;
+    }
+    return created;
+}
+
+ssize_t ReceiveRetrying(SOCKET socket, void* buffer, std::size_t size) {
+    ssize_t received;
+    do {
+        received = recv(socket, buffer, size, 0);
+    } while (received < 0 && errno == EINTR);
+    return received;
+}
+
+}  // namespace
+
+SocketHttpClient::~SocketHttpClient() { Close(); }
+
+BOOL SocketHttpClient::IsOpen() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_socket != INVALID_SOCKET ? TRUE : FALSE;
+}
+
+std::string SocketHttpClient::BuildRequest(const HttpUrl& url, const BYTE* body, const int* bodyLength,
+                                           int* rangeStart) {
+    bool post = body != nullptr && bodyLength != nullptr;
+    std::string request = post ? "POST " : "GET ";
+    request += url.path;
+    request += kRequestTail;
+    request += url.host;
+    std::size_t sent = post ? SentBodyLength(body, *bodyLength) : 0;
+    if (post) {
+        // The length of what is actually sent, so the server never waits
+        // for bytes after a zero byte that cut the body short.
+        request += Formatted("\r\nContent-Type: text/plain\r\nContent-Length: %d", static_cast<int>(sent));
+    } else if (rangeStart != nullptr) {
+        if (*rangeStart < 0) *rangeStart = 0;
+        if (*rangeStart > 0) request += Formatted("\r\nRange: bytes=%d-", *rangeStart);
+    }
+    request += "\r\n\r\n";
+    if (post) request.append(reinterpret_cast<const char*>(body), sent);
+    return request;
+}
+
+BOOL SocketHttpClient::Open(LPCSTR url, const BYTE* body, int* bodyLength, int* rangeStart) {
+    Close();
+    HttpUrl parts = HttpUrl::Split(url);
+    if (!parts.IsUsable()) return FALSE;
+    std::string request = BuildRequest(parts, body, bodyLength, rangeStart);
+    if (!Connect(parts)) {
+        Close();
+        return FALSE;
+    }
+
+    SOCKET socket = Acquire();
+    if (socket == INVALID_SOCKET) return FALSE;  // closed by another thread
+    if (bodyLength != nullptr) *bodyLength = -1;
+    HttpResponseHead head;
+    bool ok = SendAll(socket, request) && ReadHead(socket, head);
+    Release();
+
+    if (ok && rangeStart == nullptr && head.IsPartial()) ok = false;
+    if (!ok) {
+        Close();
+        return FALSE;
+    }
+    if (bodyLength != nullptr) *bodyLength = head.ContentLength();
+    if (rangeStart != nullptr) *rangeStart = head.RangeStart();
+    return TRUE;
+}
+
+void SocketHttpClient::Close() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SOCKET socket = m_socket;
+    if (socket == INVALID_SOCKET) return;
+    m_socket = INVALID_SOCKET;
+    // Ends any send or recv blocked on it in another thread.
+    shutdown(socket, SHUT_RDWR);
+    if (m_users > 0) {
+        m_retired.push_back(socket);
+    } else {
+        closesocket(socket);
+    }
+}
+
+int SocketHttpClient::Read(void* buffer, int size) {
+    if (buffer == nullptr || size < 0) return -1;
+    SOCKET socket = Acquire();
+    if (socket == INVALID_SOCKET) return -1;
+    ssize_t received = size == 0 ? 0 : ReceiveRetrying(socket, buffer, static_cast<std::size_t>(size));
+    // A shut-down socket reads as a normal end; tell an abort from the end
+    // of the body so that a cut-off transfer is never taken as complete.
+    bool aborted = received <= 0 && !IsCurrent(socket);
+    Release();
+    if (aborted || received < 0) return -1;
+    return static_cast<int>(received);
+}
+
+SOCKET SocketHttpClient::Acquire() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_socket == INVALID_SOCKET) return INVALID_SOCKET;
+    ++m_users;
+    return m_socket;
+}
+
+void SocketHttpClient::Release() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (--m_users > 0) return;
+    for (SOCKET retired : m_retired) closesocket(retired);
+    m_retired.clear();
+}
+
+bool SocketHttpClient::IsCurrent(SOCKET socket) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_socket == socket;
+}
+
+bool SocketHttpClient::Connect(const HttpUrl& url) {
+    in_addr address{};
+    if (!Resolve(url.host, &address)) return false;
+    SOCKET created = CreateBoundSocket();
+    if (created == INVALID_SOCKET) return false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_socket = created;
+    }
+    SOCKET socket = Acquire();
+    if (socket == INVALID_SOCKET) return false;
+    sockaddr_in remote{};
+    remote.sin_family = AF_INET;
+    remote.sin_addr = address;
+    remote.sin_port = htons(static_cast<uint16_t>(url.port));
+    bool connected = connect(socket, reinterpret_cast<const sockaddr*>(&remote), sizeof(remote)) == 0;
+    Release();
+    return connected;
+}
+
+bool SocketHttpClient::SendAll(SOCKET socket, const std::string& data) {
+    std::size_t offset = 0;
+    while (offset < data.size()) {
+        // MSG_NOSIGNAL: a peer that has gone away fails the send instead of
+        // raising SIGPIPE in the host process.
+        ssize_t sent = send(socket, data.data() + offset, data.size() - offset, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) return false;
+        offset += static_cast<std::size_t>(sent);
+    }
+    return true;
+}
+
+bool SocketHttpClient::ReadHead(SOCKET socket, HttpResponseHead& head) {
+    while (!head.IsDone()) {
+        char byte;
+        if (ReceiveRetrying(socket, &byte, 1) != 1) return false;
+        head.Feed(byte);
+    }
+    return head.GetState() == HttpResponseHead::State::Complete;
+}

@@ -1,0 +1,61 @@
+// The module's own HTTP/1.0 client over one TCP socket, used for downloads
+// (the file cache). Supports resuming with a Range header and reads the
+// response head byte by byte.
+//
+// Open's `bodyLength` slot is both ways: for a POST it gives the length of
+// the body going out, and whenever it is non-null it then receives the
+// response's "Content-Length" (-1 when the response gives none).
+// `rangeStart`, when non-null, asks a GET for the body from that offset
+// (negative is taken as 0) and receives the offset the response starts at;
+// without it a partial (206) response fails.
+//
+// Close may run on another thread while Open or Read is blocked on the
+// socket: it shuts the socket down, which ends the blocked call, and the
+// descriptor itself is closed only once no call uses it any more, so it
+// cannot be reused under a running call. A Read ended that way answers -1.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "net/HttpClient.h"
+#include "net/HttpUrl.h"
+#include "platform/WinSock.h"
+
+class HttpResponseHead;
+
+class SocketHttpClient : public HttpClient {
+public:
+    SocketHttpClient() = default;
+    ~SocketHttpClient() override;
+    SocketHttpClient(const SocketHttpClient&) = delete;
+    SocketHttpClient& operator=(const SocketHttpClient&) = delete;
+
+    BOOL IsOpen() override;
+    BOOL Open(LPCSTR url, const BYTE* body, int* bodyLength, int* rangeStart) override;
+    void Close() override;
+    int Read(void* buffer, int size) override;
+
+    // The request text Open sends for these arguments; a negative range
+    // start is set to 0 through the pointer, as Open does.
+    static std::string BuildRequest(const HttpUrl& url, const BYTE* body, const int* bodyLength, int* rangeStart);
+
+private:
+    // The open socket, counted as in use until Release; INVALID_SOCKET when
+    // closed.
+    SOCKET Acquire();
+    void Release();
+    bool IsCurrent(SOCKET socket);
+
+    // Creates, binds and publishes the socket and connects it.
+    bool Connect(const HttpUrl& url);
+    bool SendAll(SOCKET socket, const std::string& data);
+    bool ReadHead(SOCKET socket, HttpResponseHead& head);
+
+    std::mutex m_mutex;
+    SOCKET m_socket = INVALID_SOCKET;
+    int m_users = 0;
+    // Sockets closed while a call still used them; the last user closes them.
+    std::vector<SOCKET> m_retired;
+};
