@@ -1,6 +1,7 @@
 // Registers the module's element classes and its application class at load,
 // before the host calls any export, in the module's registration order.
 #include "action/ActionFactory.h"
+#include "lobby/ContainerClickStat.h"
 #include "lobby/ContainerGame_MsgShowChatWindow.h"
 #include "lobby/ContainerGame_MsgSkinChangeNtf.h"
 #include "lobby/ContainerRoomInfoFormat.h"
@@ -31,6 +32,7 @@ struct ModuleRegistration {
         Register<ContainerRoomListFormat>(factory);
         Register<ContainerScoreFormat>(factory);
         Register<ContainerUserProfileFormat>(factory);
+        Register<ContainerClickStat>(factory);
     }
 };
 
