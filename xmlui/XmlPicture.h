@@ -1,5 +1,6 @@
 // Picture built from a CTRL_TYPE_PICTURE descriptor: it shows the image named
-// by its background ("BG" "image").
+// by its background ("BG" "image"), animated by a timer of the drawing mode
+// its "DRAWMODE" element names once it is told a frame count above one.
 #pragma once
 
 #include "controls/CZelPicture.h"
