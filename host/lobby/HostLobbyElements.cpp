@@ -3,6 +3,7 @@
 #include "host/ElementRegistration.h"
 #include "host/lobby/ContainerCheckUserOpenLv.h"
 #include "host/lobby/ContainerClientInfo.h"
+#include "host/lobby/ContainerGameItemButton.h"
 #include "host/lobby/ContainerGameOptionConfig.h"
 #include "host/lobby/ContainerGameRoomInfo.h"
 #include "host/lobby/ContainerImgListInfo.h"
@@ -11,6 +12,7 @@
 #include "host/lobby/ContainerMoneyFormat.h"
 #include "host/lobby/ContainerNetworkInfo.h"
 #include "host/lobby/ContainerPlaytimeFormat.h"
+#include "host/lobby/ContainerRegistryInfo.h"
 #include "host/lobby/ContainerRoomInfo.h"
 #include "host/lobby/ContainerRoomListFilter.h"
 #include "host/lobby/ContainerSequence.h"
@@ -35,4 +37,6 @@ void RegisterHostLobbyElements(ActionFactory& factory) {
     RegisterElementClass<ContainerLevelFormat>(factory);
     RegisterElementClass<ContainerItemFormat>(factory);
     RegisterElementClass<ContainerClientInfo>(factory);
+    RegisterElementClass<ContainerRegistryInfo>(factory);
+    RegisterElementClass<ContainerGameItemButton>(factory);
 }

@@ -200,9 +200,10 @@ LobbyUser& KnownUser(const LobbyXmlElement& element, LobbyModel& model) {
 }
 
 void ReadMe(const LobbyXmlElement& element, LobbyModel& model) {
-    element.AllowOnly({"id"});
+    element.AllowOnly({"id", "fingerprint"});
     if (model.Me() != nullptr) element.Fail("a second <ME>");
     model.SetMe(&KnownUser(element, model));
+    model.SetFingerPrint(element.Text("fingerprint"));
     for (const LobbyXmlElement& child : ChildrenOf(element)) {
         if (child.Is("FRIEND")) {
             child.AllowOnly({"id"});
@@ -214,6 +215,11 @@ void ReadMe(const LobbyXmlElement& element, LobbyModel& model) {
             for (const char* item : LobbyModel::kItemNames) known = known || name == item;
             if (!known) child.Fail("unknown item " + name.str());
             model.AddItem(name);
+        } else if (child.Is("ITEMBUTTON")) {
+            child.AllowOnly({"name", "active"});
+            LobbyItemButton button{child.RequiredText("name"), child.Flag("active") ? TRUE : FALSE};
+            if (model.FindItemButton(button.name) != nullptr) child.Fail("a second item button " + button.name.str());
+            model.AddItemButton(button);
         } else {
             child.Fail("unknown element inside <ME>");
         }

@@ -17,7 +17,10 @@
 //       <OPEN name="0" age="1" sex="2" job="0" location="0"/>
 //       <RECORD wins="120" losses="80" allin="15" first="2" second="5" third="11"/>
 //     </USER>
-//     <ME id="..."> <FRIEND id="..."/> <ITEM name="Saffron"/> </ME>
+//     <ME id="..." fingerprint="1767225600|...">
+//       <FRIEND id="..."/> <ITEM name="Saffron"/>
+//       <ITEMBUTTON name="btnGameItem0" active="1"/>
+//     </ME>
 //     <ROOM id="107" channel="1" state="0" title="..." lock="" max="5"
 //           users="3" host="..." gm="0" am="2" lem="1" abm="0" fbr="3" ph="1"/>
 //   </LOBBY_INFO>

@@ -114,6 +114,14 @@ void LobbyModel::BuildMyInfo() {
     m_myInfo.Child("USN")->SetNumber(m_me->base.userSerial);
     m_myInfo.Child("UID")->SetString(m_me->base.userId);
     OpenLevelCode::Decode(m_me->detail.openLevelCode, *m_myInfo.Child("OpenLevel"));
+    m_myInfo.Child("sFingerPrint")->SetString(m_fingerPrint);
+}
+
+const LobbyItemButton* LobbyModel::FindItemButton(const char* name) const {
+    if (name == nullptr) return nullptr;
+    for (const LobbyItemButton& button : m_itemButtons)
+        if (button.name == name) return &button;
+    return nullptr;
 }
 
 void LobbyModel::BuildFriendEntries() {

@@ -15,6 +15,7 @@
 #include "action/CZelVariant.h"
 #include "host/lobby/LobbyChannel.h"
 #include "host/lobby/LobbyImageList.h"
+#include "host/lobby/LobbyItemButton.h"
 #include "host/lobby/LobbyUser.h"
 #include "host/lobby/RoomFilterSettings.h"
 #include "lobby/RoomRecord.h"
@@ -50,6 +51,10 @@ public:
     void SetMe(LobbyUser* me) { m_me = me; }
     void AddFriend(LobbyUser& user) { m_friends.push_back(&user); }
     void AddItem(const char* item) { m_items.insert(item); }
+    void AddItemButton(const LobbyItemButton& button) { m_itemButtons.push_back(button); }
+    // The signed-in user's fingerprint text ("seconds|..."), published as
+    // "sFingerPrint" of the own user information.
+    void SetFingerPrint(const CString& fingerPrint) { m_fingerPrint = fingerPrint; }
     // Also what "GetGLSInfo" answers from then on.
     void SetLastRoomId(LONG roomId);
     void SetForbidden(BOOL forbidden) { m_forbidden = forbidden; }
@@ -77,6 +82,8 @@ public:
     const LobbyImageList* FindImageList(const char* name) const;
     bool IsFriend(const char* userId) const;
     bool HasItem(const char* item) const { return m_items.count(item) != 0; }
+    // By control name, compared exactly; null when the bar has no such button.
+    const LobbyItemButton* FindItemButton(const char* name) const;
     LONG LastRoomId() const { return m_lastRoomId; }
     RoomRecord* LastRoom();
     BOOL Forbidden() const { return m_forbidden; }
@@ -94,7 +101,8 @@ public:
     CZelVariant* ChannelInfo() { return m_current != nullptr ? &m_current->info : nullptr; }
     // "GRIID_LAST" and what the make-room dialog has sent.
     CZelVariant& GameServerInfo() { return m_gameServerInfo; }
-    // "UBI", "UDI", "USN", "UID", "OpenLevel" of the signed-in user.
+    // "UBI", "UDI", "USN", "UID", "OpenLevel", "sFingerPrint" of the
+    // signed-in user.
     CZelVariant* MyInfo() { return m_me != nullptr ? &m_myInfo : nullptr; }
     // The current channel's rooms keyed by room id, each with "RIIC".
     CZelVariant& RoomCollection() { return m_roomCollection; }
@@ -113,6 +121,8 @@ private:
     std::deque<LobbyImageList> m_imageLists;
     std::vector<LobbyUser*> m_friends;
     std::set<std::string> m_items;
+    std::vector<LobbyItemButton> m_itemButtons;
+    CString m_fingerPrint;
     LobbyUser* m_me = nullptr;
     LobbyChannel* m_current = nullptr;
     LONG m_lastRoomId = 0;
