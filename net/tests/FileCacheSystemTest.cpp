@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <memory>
+
+#include "CacheTestSupport.h"
+#include "GatedHttpServer.h"
+#include "net/FileCacheSystem.h"
+#include "platform/WinReg.h"
+#include "platform/WindowSystem.h"
+
+namespace {
+
+constexpr UINT kArrived = WM_USER + 7;
+constexpr char kAvatarBase[] = "http://127.0.0.1:1/avatar/item/";
+
+class FileCacheSystemTest : public CacheTestBase {
+protected:
+    std::unique_ptr<FileCacheSystem> MakeCache() {
+        auto cache = std::make_unique<FileCacheSystem>(FileCachePaths(Dir("avatar"), Dir("general")));
+        cache->SetAvatarItemBase(kAvatarBase);
+        return cache;
+    }
+
+    void TearDown() override {
+        WindowSystem::Get().Clock().UseRealTime();
+        CacheTestBase::TearDown();
+    }
+
+    char m_path[FileCacheSystem::kMaxText + 1] = {};
+};
+
+TEST_F(FileCacheSystemTest, LocalPathRules) {
+    auto cache = MakeCache();
+    struct Case {
+        std::string url;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // 97*1 + 46*2 + 112*3 + 110*4 + 103*5 = 1480, and 1480 & 63 = 8.
+        {std::string(kAvatarBase) + "a.png", Dir("avatar") + "8/a.png"},
+        // Bytes count as signed: 0xFF is -1, and -1 & 63 = 63.
+        {std::string(kAvatarBase) + "\xFF", Dir("avatar") + "63/\xFF"},
+        {std::string(kAvatarBase) + "set/", ""},
+        {std::string(kAvatarBase) + "..", ""},
+        {"http://img.host:8080/dir\\my_file.png", Dir("general") + "img.hostA8080CdirBmyTfile.png"},
+        {"http:/", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(cache->ComputePath(c.url.c_str()), c.expected);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(Dir("avatar") + "8"));
+    EXPECT_TRUE(std::filesystem::is_directory(Dir("general")));
+}
+
+TEST_F(FileCacheSystemTest, ComputedPathIsCutToTheBuffer) {
+    auto cache = MakeCache();
+    GatedHttpServer server(GatedHttpServer::Ok("x"), GatedHttpServer::Mode::kStallBeforeHead);
+    const std::string full = Dir("general") + "127.0.0.1A";
+    char small[24];
+    ASSERT_LT(sizeof(small) - 1, full.size());
+    EXPECT_EQ(cache->Request(server.Url("/long/name.png").c_str(), small, sizeof(small), nullptr, 0, 0, 0, FALSE, TRUE),
+              FileCacheSystem::kPending);
+    EXPECT_EQ(std::string(small), full.substr(0, sizeof(small) - 1));
+}
+
+TEST_F(FileCacheSystemTest, InstallRootChoosesTheAvatarDirectory) {
+    const std::string registry = (m_root / "registry").string();
+    setenv("TETRAD_REGISTRY", registry.c_str(), 1);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(m_root);
+
+    // Without a root, buckets are relative to the current directory.
+    FileCachePaths bare = FileCachePaths::ForInstallation();
+    EXPECT_EQ(bare.AvatarDirectory(), "");
+    bare.SetAvatarItemBase(kAvatarBase);
+    EXPECT_EQ(bare.LocalPath((std::string(kAvatarBase) + "a.png").c_str(), 1024), "8/a.png");
+    EXPECT_TRUE(std::filesystem::is_directory(m_root / "8"));
+
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Tamarin\\Veldt\\Install", 0, nullptr, 0, KEY_WRITE,
+                              nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const std::string root = (m_root / "game").string();
+    RegSetValueExA(key, "root", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(root.c_str()),
+                   static_cast<DWORD>(root.size() + 1));
+    RegCloseKey(key);
+    EXPECT_EQ(FileCachePaths::ForInstallation().AvatarDirectory(), root + "/Avatar/");
+
+    const std::string general = FileCachePaths::ForInstallation().GeneralDirectory();
+    EXPECT_EQ(general, std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/cachefiles/");
+
+    std::filesystem::current_path(previous);
+    unsetenv("TETRAD_REGISTRY");
+}
+
+TEST_F(FileCacheSystemTest, TwoWindowsShareOneDownloadAndEachIsToldOnce) {
+    auto cache = MakeCache();
+    GatedHttpServer server(GatedHttpServer::Ok("picture bytes"), GatedHttpServer::Mode::kRespond, true);
+    const std::string url = server.Url("/pic_1.png");
+    HWND first = MakeSink();
+    HWND second = MakeSink();
+
+    EXPECT_EQ(cache->GetState(url.c_str(), m_path, sizeof(m_path)), FileCacheSystem::kPending);
+    EXPECT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), first, kArrived, 1, 2, FALSE, TRUE), 2);
+    EXPECT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), first, kArrived, 1, 2, FALSE, TRUE), 2);
+    EXPECT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), second, kArrived, 3, 4, FALSE, TRUE), 2);
+    EXPECT_EQ(cache->NotifyWhenReady(url.c_str(), nullptr, second, kArrived + 1, 5, 6), 1);
+    ASSERT_TRUE(server.WaitForConnections(1));
+    server.OpenGate();
+
+    ASSERT_TRUE(PumpUntil(3));
+    PumpFor(150);
+    const std::vector<PostedMessage> expected = {
+        {first, kArrived, 1, 2}, {second, kArrived, 3, 4}, {second, kArrived + 1, 5, 6}};
+    EXPECT_EQ(Posted(), expected);
+    EXPECT_EQ(server.Connections(), 1);
+    EXPECT_EQ(ReadFile(m_path), "picture bytes");
+    EXPECT_FALSE(std::filesystem::exists(std::string(m_path) + ".__T"));
+    EXPECT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), first, kArrived, 1, 2, FALSE, TRUE), 1);
+    EXPECT_EQ(cache->GetState(url.c_str(), m_path, sizeof(m_path)), 1);
+}
+
+TEST_F(FileCacheSystemTest, NotifyWhenReadyAnswers) {
+    auto cache = MakeCache();
+    HWND window = MakeSink();
+    const std::string onDisk = "http://example.invalid/here.png";
+    WriteFile(cache->ComputePath(onDisk.c_str()), "x");
+    EXPECT_EQ(cache->NotifyWhenReady(onDisk.c_str(), nullptr, window, kArrived, 9, 8), 1);
+    EXPECT_EQ(cache->NotifyWhenReady("http://example.invalid/none.png", nullptr, window, kArrived, 1, 1), 0);
+    EXPECT_EQ(cache->NotifyWhenReady("http", nullptr, window, kArrived, 1, 1), 0);
+    ASSERT_TRUE(PumpUntil(1));
+    EXPECT_EQ(Posted()[0], (PostedMessage{window, kArrived, 9, 8}));
+}
+
+TEST_F(FileCacheSystemTest, ForceFetchesAgainAndCallerPathIsKept) {
+    auto cache = MakeCache();
+    GatedHttpServer server(GatedHttpServer::Ok("fresh"));
+    HWND window = MakeSink();
+    const std::string path = Dir("mine") + "file.bin";
+    std::filesystem::create_directories(Dir("mine"));
+    WriteFile(path, "stale");
+    std::snprintf(m_path, sizeof(m_path), "%s", path.c_str());
+    const std::string url = server.Url("/f");
+    EXPECT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), window, kArrived, 0, 0, FALSE, FALSE), 1);
+    EXPECT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), window, kArrived, 0, 0, TRUE, FALSE), 2);
+    ASSERT_TRUE(PumpUntil(1));
+    EXPECT_EQ(ReadFile(path), "fresh");
+    EXPECT_EQ(std::string(m_path), path);
+}
+
+TEST_F(FileCacheSystemTest, ThreeFailuresRefuseThePathForTheRefusalPeriod) {
+    WindowSystem::Get().Clock().UseManualTime(1000000);
+    auto cache = MakeCache();
+    GatedHttpServer server(GatedHttpServer::NotFound());
+    HWND window = MakeSink();
+    const std::string url = server.Url("/missing.png");
+    ASSERT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), window, kArrived, 1, 1, FALSE, TRUE), 2);
+    ASSERT_TRUE(server.WaitForConnections(3));
+    for (int i = 0; i < 500 && !cache->HasFailure(m_path); ++i) Sleep(10);
+    ASSERT_TRUE(cache->HasFailure(m_path));
+    PumpFor(150);
+    EXPECT_EQ(server.Connections(), 3);
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_FALSE(std::filesystem::exists(m_path));
+
+    WindowSystem::Get().Clock().Advance(FileCacheSystem::kRefusalPeriod - 1);
+    EXPECT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), window, kArrived, 1, 1, FALSE, TRUE), 0);
+    EXPECT_EQ(cache->GetState(url.c_str(), m_path, sizeof(m_path)), 0);
+    EXPECT_EQ(cache->NotifyWhenReady(url.c_str(), nullptr, window, kArrived, 1, 1), 0);
+
+    // Once the period is over, a stale failure no longer blocks the path.
+    WindowSystem::Get().Clock().Advance(1);
+    EXPECT_EQ(cache->GetState(url.c_str(), m_path, sizeof(m_path)), 2);
+    EXPECT_FALSE(cache->HasFailure(m_path));
+    EXPECT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), window, kArrived, 1, 1, FALSE, TRUE), 2);
+    EXPECT_TRUE(server.WaitForConnections(4));
+}
+
+TEST_F(FileCacheSystemTest, FullJobTableDropsTheRequest) {
+    auto cache = MakeCache();
+    GatedHttpServer server(GatedHttpServer::Ok("x"), GatedHttpServer::Mode::kStallBeforeHead);
+    HWND window = MakeSink();
+    for (int i = 0; i < FileCacheSystem::kJobSlots; ++i) {
+        const std::string url = server.Url("/job" + std::to_string(i));
+        ASSERT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), window, kArrived, 0, 0, FALSE, TRUE), 2);
+    }
+    const std::string extra = server.Url("/one-too-many");
+    EXPECT_EQ(cache->Request(extra.c_str(), m_path, sizeof(m_path), window, kArrived, 0, 0, FALSE, TRUE), 2);
+    EXPECT_EQ(cache->NotifyWhenReady(extra.c_str(), nullptr, window, kArrived, 0, 0), 0);
+    EXPECT_EQ(cache->NotifyWhenReady(server.Url("/job511").c_str(), nullptr, window, kArrived, 0, 0), 1);
+}
+
+// Destruction aborts a download stalled before its response head or inside
+// its body, and returns.
+TEST_F(FileCacheSystemTest, DestructionDuringStalledDownloadReturns) {
+    for (GatedHttpServer::Mode mode : {GatedHttpServer::Mode::kStallBeforeHead, GatedHttpServer::Mode::kStallInBody}) {
+        auto cache = MakeCache();
+        GatedHttpServer server(GatedHttpServer::Ok(std::string(20000, 'z')), mode);
+        const std::string url = server.Url("/stall.bin");
+        ASSERT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), nullptr, 0, 0, 0, FALSE, TRUE), 2);
+        ASSERT_TRUE(server.WaitForConnections(1));
+        auto destroyed = std::async(std::launch::async, [&cache] { cache.reset(); });
+        ASSERT_EQ(destroyed.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        EXPECT_FALSE(std::filesystem::exists(m_path));
+        EXPECT_FALSE(std::filesystem::exists(std::string(m_path) + ".__T"));
+    }
+}
+
+TEST_F(FileCacheSystemTest, IdleCacheIsDestroyedAtOnce) {
+    // Never asked: no worker was started and nothing waits.
+    auto cache = MakeCache();
+    EXPECT_EQ(cache->GetState("http://example.invalid/x.png", m_path, sizeof(m_path)), 2);
+    EXPECT_TRUE(cache->HasEnded());
+    EXPECT_EQ(cache->Request(nullptr, m_path, sizeof(m_path), nullptr, 0, 0, 0, FALSE, TRUE), 0);
+    EXPECT_EQ(cache->Request("http://x/y", nullptr, 0, nullptr, 0, 0, 0, FALSE, FALSE), 0);
+    cache.reset();
+}
+
+}  // namespace
