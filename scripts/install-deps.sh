@@ -13,6 +13,7 @@ PACKAGES=(
     libssl-dev                              # reference cipher in tests and benchmarks
     libfreetype-dev fonts-nanum             # text measurement of the headless window system
     libcurl4-openssl-dev                    # HTTP of the internet library's stand-in
+    libpng-dev                              # PNG pictures of the imaging stand-in
 )
 
 missing=()
