@@ -157,13 +157,17 @@ TEST(TRTimerTest, DestroyingATimerWhoseTickIsBlockedWaitsForTheTick) {
     auto timer = std::make_unique<CZelTRTimer>(&callback);
     ASSERT_TRUE(timer->Start(5));
     ASSERT_TRUE(PumpUntil([&] { return callback.ticks.load() >= 1; }));
+    CZelTRTimer* raw = timer.get();
     std::atomic<bool> destroyed{false};
     std::thread destroyer([&] {
         timer.reset();
         destroyed = true;
     });
-    Sleep(50);
-    EXPECT_FALSE(destroyed.load());  // the thread still runs in the timer
+    // Destruction has stopped the run; the object stays whole while its
+    // worker is inside the blocked tick, so it may still be asked.
+    EXPECT_TRUE(PumpUntil([&] { return !raw->IsRunning(); }));
+    Sleep(20);
+    EXPECT_FALSE(destroyed.load());  // the worker still runs in the timer
     callback.Release();
     destroyer.join();
     EXPECT_TRUE(destroyed.load());
