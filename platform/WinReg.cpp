@@ -120,8 +120,9 @@ bool ReadKey(const nlohmann::json& values, Key& key) {
         const nlohmann::json& data = entry["data"];
         if (!type.is_number_unsigned() || !data.is_string()) return false;
         DWORD kind = type.get<DWORD>();
-        if (kind != REG_SZ && kind != REG_EXPAND_SZ) return false;
+        if (kind != REG_SZ && kind != REG_EXPAND_SZ && kind != REG_DWORD) return false;
         Value value{Unescape(it.key()), kind, Unescape(data.get<std::string>())};
+        if (kind == REG_DWORD && value.data.size() != sizeof(DWORD)) return false;
         key.values[Fold(value.name)] = value;
     }
     return true;
@@ -347,7 +348,8 @@ LONG RegQueryValueExA(HKEY key, LPCSTR valueName, DWORD*, DWORD* type, BYTE* dat
     if (found == stored->second.values.end()) return ERROR_FILE_NOT_FOUND;
     const Value& value = found->second;
     if (value.data.size() >= 0xFFFFFFFFu) return ERROR_MORE_DATA;
-    DWORD needed = static_cast<DWORD>(value.data.size() + 1);
+    // Strings count their terminating zero; a number is its bytes alone.
+    DWORD needed = static_cast<DWORD>(value.data.size() + (value.type == REG_DWORD ? 0 : 1));
     if (type != nullptr) *type = value.type;
     if (data == nullptr) {
         if (dataSize != nullptr) *dataSize = needed;
@@ -367,10 +369,11 @@ LONG RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* d
     REGSAM access = 0;
     if (!Resolve(key, path, access)) return ERROR_INVALID_HANDLE;
     if ((access & KEY_SET_VALUE) == 0) return ERROR_ACCESS_DENIED;
-    if (type != REG_SZ && type != REG_EXPAND_SZ) return ERROR_INVALID_PARAMETER;
+    if (type != REG_SZ && type != REG_EXPAND_SZ && type != REG_DWORD) return ERROR_INVALID_PARAMETER;
     if (data == nullptr && dataSize != 0) return ERROR_INVALID_PARAMETER;
+    if (type == REG_DWORD && (data == nullptr || dataSize < sizeof(DWORD))) return ERROR_INVALID_PARAMETER;
     const char* bytes = reinterpret_cast<const char*>(data);
-    size_t length = data != nullptr ? strnlen(bytes, dataSize) : 0;
+    size_t length = type == REG_DWORD ? sizeof(DWORD) : data != nullptr ? strnlen(bytes, dataSize) : 0;
     Value value{ValueName(valueName), type, std::string(bytes != nullptr ? bytes : "", length)};
     std::string file = HivePath();
     HiveLock lock(file, true);

@@ -10,7 +10,8 @@
 // file.
 //
 // Only HKEY_CURRENT_USER is available, and only string values (REG_SZ,
-// REG_EXPAND_SZ). Key paths and value names are compared without regard to
+// REG_EXPAND_SZ) and 32-bit numbers (REG_DWORD: four bytes, least
+// significant first). Key paths and value names are compared without regard to
 // ASCII letter case; the spelling of the first creation is kept.
 #pragma once
 
@@ -26,6 +27,7 @@ inline HKEY const HKEY_CURRENT_USER = reinterpret_cast<HKEY>(static_cast<ULONG_P
 // Value types.
 constexpr DWORD REG_SZ = 1;
 constexpr DWORD REG_EXPAND_SZ = 2;
+constexpr DWORD REG_DWORD = 4;
 
 // Access rights: reading needs the query right (1), writing the set right (2).
 constexpr REGSAM KEY_QUERY_VALUE = 0x0001;
@@ -57,11 +59,12 @@ LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR keyClass, DW
 // Reads a value (null or empty name: the key's default value). `type`,
 // `data` and `dataSize` may be null; with `data`, `dataSize` must hold the
 // buffer size. Strings come with their terminating zero, which counts in
-// the size. A buffer too small: ERROR_MORE_DATA and the needed size in
+// the size; a REG_DWORD value is its four bytes. A buffer too small: ERROR_MORE_DATA and the needed size in
 // `dataSize`; nothing copied. Without `data`: the needed size.
 LONG RegQueryValueExA(HKEY key, LPCSTR valueName, DWORD* reserved, DWORD* type, BYTE* data, DWORD* dataSize);
 // Stores a string value: the bytes of `data` up to its first zero or its
-// `dataSize` bytes, whichever comes first.
+// `dataSize` bytes, whichever comes first; a REG_DWORD value: the first four
+// bytes of `data` (ERROR_INVALID_PARAMETER when `dataSize` is smaller).
 LONG RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD dataSize);
 // Releases a handle; closing the root is allowed and does nothing.
 LONG RegCloseKey(HKEY key);
