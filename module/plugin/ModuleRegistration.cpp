@@ -4,6 +4,7 @@
 #include "lobby/ContainerClickStat.h"
 #include "lobby/ContainerGame_MsgShowChatWindow.h"
 #include "lobby/ContainerGame_MsgSkinChangeNtf.h"
+#include "lobby/ContainerMastersChannelAlert.h"
 #include "lobby/ContainerRoomInfoFormat.h"
 #include "lobby/ContainerRoomListFormat.h"
 #include "lobby/ContainerScoreFormat.h"
@@ -33,6 +34,7 @@ struct ModuleRegistration {
         Register<ContainerScoreFormat>(factory);
         Register<ContainerUserProfileFormat>(factory);
         Register<ContainerClickStat>(factory);
+        Register<ContainerMastersChannelAlert>(factory);
     }
 };
 
