@@ -12,6 +12,7 @@
 #include "host/ContainerXmlUISystem.h"
 #include "host/ElementRegistration.h"
 #include "host/HostCommandHandler.h"
+#include "host/HostCustomWndFactory.h"
 #include "host/HostServiceElement.h"
 #include "module/ContainerApp.h"
 #include "net/FileCacheSystem.h"
@@ -46,7 +47,9 @@ void Publish(ActionFactory& factory) {
 }  // namespace
 
 HostServices::HostServices(ActionFactory& factory)
-    : m_factory(factory), m_commands(std::make_unique<HostCommandHandler>()) {
+    : m_factory(factory),
+      m_commands(std::make_unique<HostCommandHandler>()),
+      m_customWnds(std::make_unique<HostCustomWndFactory>(factory)) {
     // The host starts its framework with the same application object a
     // module uses; the host's instances are the ones modules adopt.
     factory.SetAppClass(RUNTIME_CLASS(ContainerApp));
@@ -67,11 +70,17 @@ HostServices::HostServices(ActionFactory& factory)
     Publish<XmlIDGenerator, kIDs>(factory);
     Publish<XmlType, kTypes>(factory);
     XmlUISystem::GetInstance()->SetCommandHandler(m_commands.get());
+    XmlUIFactory::GetInstance()->SetCustomWndFactory(m_customWnds.get());
 }
 
 HostServices::~HostServices() {
+    // Windows that are elements go before the factory that made them.
+    m_customWnds->DestroyWindows();
     XmlUISystem* ui = XmlUISystem::PeekInstance();
     if (ui != nullptr && ui->GetCommandHandler() == m_commands.get()) ui->SetCommandHandler(nullptr);
+    XmlUIFactory* uiFactory = XmlUIFactory::PeekInstance();
+    if (uiFactory != nullptr && uiFactory->GetCustomWndFactory() == m_customWnds.get())
+        uiFactory->SetCustomWndFactory(nullptr);
     m_factory.DestroyApp();
     m_factory.SetAppClass(nullptr);
 }

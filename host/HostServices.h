@@ -1,7 +1,8 @@
 // The host's framework: its own single instances (created through the same
 // application object a module uses), the resource set it loads at start-up,
-// the host elements that publish those instances to modules, and the
-// receiver of the commands its windows fire (HostCommandHandler).
+// the host elements that publish those instances to modules, the receiver
+// of the commands its windows fire (HostCommandHandler) and the maker of the
+// windows that are module elements (HostCustomWndFactory).
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 
 class ActionFactory;
 class HostCommandHandler;
+class HostCustomWndFactory;
 class XmlLoadDiagnostics;
 
 class HostServices {
@@ -33,8 +35,10 @@ public:
     static constexpr const char* kMainFile = "main.xml";
 
     HostCommandHandler& Commands() { return *m_commands; }
+    HostCustomWndFactory& CustomWnds() { return *m_customWnds; }
 
 private:
     ActionFactory& m_factory;
     std::unique_ptr<HostCommandHandler> m_commands;
+    std::unique_ptr<HostCustomWndFactory> m_customWnds;
 };

@@ -6,7 +6,9 @@
 #include "action/ActionExports.h"
 #include "action/ActionFactory.h"
 #include "action/CallElement.h"
+#include "host/HostCustomWndFactory.h"
 #include "platform/LibraryLoader.h"
+#include "xmlui/XmlUIFactory.h"
 
 namespace {
 
@@ -101,6 +103,11 @@ bool ModuleHost::IsConnected(HMODULE module) {
 
 void ModuleHost::UnloadAll() {
     CCriticalSectionLock hold(&m_manager.m_lock);
+    // Windows that are module elements go first, while their modules' code
+    // is still there to handle their end.
+    XmlUIFactory* uiFactory = XmlUIFactory::PeekInstance();
+    if (auto* windows = dynamic_cast<HostCustomWndFactory*>(uiFactory ? uiFactory->GetCustomWndFactory() : nullptr))
+        windows->DestroyWindows();
     // Every module's factory exists from its load on (its elements register
     // at load), so it is released whether or not the module was ever called.
     for (auto it = m_modules.rbegin(); it != m_modules.rend(); ++it) {

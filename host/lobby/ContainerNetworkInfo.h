@@ -10,7 +10,11 @@
 // the room the user was last in, 0 when none; and what "SetGLSInfo" was
 // given) into the output's children; result 0.
 // "SetGLSInfo" stores the new room's "ROOMTITLE", "USERCOUNT" or
-// "GAMEOPTION" text; result 0, E_INVALIDARG when the input names none.
+// "GAMEOPTION" text, and "GRIID", the room the user is in (0xFFFFFFFF:
+// none), as given; result 0, E_INVALIDARG when the input names none.
+// "SetCHSInfo" with "CSN" 0xFFFFFFFF (or -1) leaves the current channel;
+// with a channel's serial it makes that channel the current one; result 0,
+// E_INVALIDARG for a missing or unknown serial (nothing changes).
 #pragma once
 
 #include "action/ActionElementImpl.h"
@@ -24,4 +28,5 @@ public:
     LONG GetCHSInfo(CZelVariant* in, CZelVariant* out);
     LONG GetGLSInfo(CZelVariant* in, CZelVariant* out);
     LONG SetGLSInfo(CZelVariant* in, CZelVariant* out);
+    LONG SetCHSInfo(CZelVariant* in, CZelVariant* out);
 };

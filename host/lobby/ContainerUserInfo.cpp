@@ -11,7 +11,11 @@ ContainerUserInfo::ContainerUserInfo() {
 
 LONG ContainerUserInfo::GetMyInfo(CZelVariant*, CZelVariant* out) {
     LobbyModel* model = LobbyModel::Active();
-    return AnswerAddress(out, model != nullptr ? model->MyInfo() : nullptr);
+    CZelVariant* info = model != nullptr ? model->MyInfo() : nullptr;
+    // The children too, for callers that read values rather than keep the
+    // record.
+    if (out != nullptr && info != nullptr) *out = *info;
+    return AnswerAddress(out, info);
 }
 
 LONG ContainerUserInfo::FindFriendUserInfo(CZelVariant* in, CZelVariant* out) {

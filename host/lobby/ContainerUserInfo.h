@@ -1,7 +1,8 @@
 // Host element of user information. Both methods answer the address of a
 // host-owned variant (AnswerAddress: in the output's value, 1 in the result;
 // 0 when there is none):
-// "GetMyInfo": the signed-in user's information, children "UBI" and "UDI"
+// "GetMyInfo": the signed-in user's information (also copied into the
+// output's children, as "GetCHSInfo" does), children "UBI" and "UDI"
 // (pointer payloads: base and detailed record), "USN" (user serial), "UID"
 // and "OpenLevel" (the user's own open levels, keyed as SetOpenLevel
 // writes them).

@@ -1,6 +1,7 @@
 #include "host/lobby/HostLobbyElements.h"
 
 #include "host/ElementRegistration.h"
+#include "host/lobby/ContainerAgent_UserMenu.h"
 #include "host/lobby/ContainerCheckUserOpenLv.h"
 #include "host/lobby/ContainerClientInfo.h"
 #include "host/lobby/ContainerGameItemButton.h"
@@ -39,4 +40,5 @@ void RegisterHostLobbyElements(ActionFactory& factory) {
     RegisterElementClass<ContainerClientInfo>(factory);
     RegisterElementClass<ContainerRegistryInfo>(factory);
     RegisterElementClass<ContainerGameItemButton>(factory);
+    RegisterElementClass<ContainerAgent_UserMenu>(factory);
 }

@@ -43,6 +43,21 @@ bool LobbyModel::SelectChannel(LONG serial) {
     return true;
 }
 
+void LobbyModel::LeaveChannel() {
+    m_current = nullptr;
+    m_roomCollection = CZelVariant();
+}
+
+LobbyChannel* LobbyModel::FindMastersChannel(LONG serverSerial) {
+    LobbyChannel* first = nullptr;
+    for (LobbyChannel& channel : m_channels) {
+        if (!channel.masters) continue;
+        if (channel.serverSerial == serverSerial) return &channel;
+        if (first == nullptr) first = &channel;
+    }
+    return first;
+}
+
 RoomRecord* LobbyModel::FindRoom(LONG roomId) {
     for (RoomRecord& room : m_rooms)
         if (room.roomId == roomId) return &room;

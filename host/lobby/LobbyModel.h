@@ -70,6 +70,11 @@ public:
     LobbyChannel* CurrentChannel() { return m_current; }
     // Makes a channel the current one and rebuilds its room collection.
     bool SelectChannel(LONG serial);
+    // The user is in no channel any more: no current channel, no rooms.
+    void LeaveChannel();
+    // The first masters channel on a channel server, else the first masters
+    // channel of the lobby; null when the lobby has none.
+    LobbyChannel* FindMastersChannel(LONG serverSerial);
     RoomRecord* FindRoom(LONG roomId);
     // The model's own record at that address, or null: addresses that come
     // back from callers are looked up, never read through unchecked.
@@ -85,6 +90,15 @@ public:
     // By control name, compared exactly; null when the bar has no such button.
     const LobbyItemButton* FindItemButton(const char* name) const;
     LONG LastRoomId() const { return m_lastRoomId; }
+    // The requests the user menu was given ("ContainerAgent_UserMenu"), in
+    // order.
+    struct UserMenuRequest {
+        LONG type = 0;
+        CString value;
+        CString msg;
+    };
+    void AddUserMenuRequest(const UserMenuRequest& request) { m_userMenuRequests.push_back(request); }
+    const std::vector<UserMenuRequest>& UserMenuRequests() const { return m_userMenuRequests; }
     RoomRecord* LastRoom();
     BOOL Forbidden() const { return m_forbidden; }
     LONG SequenceState() const { return m_sequenceState; }
@@ -129,6 +143,7 @@ private:
     BOOL m_forbidden = FALSE;
     LONG m_sequenceState = 0;
     RoomFilterSettings m_filter;
+    std::vector<UserMenuRequest> m_userMenuRequests;
 
     CZelVariant m_myInfo;
     CZelVariant m_gameServerInfo;
