@@ -5,6 +5,7 @@
 #include "lobby/ContainerGame_MsgShowChatWindow.h"
 #include "lobby/ContainerGame_MsgSkinChangeNtf.h"
 #include "lobby/ContainerMastersChannelAlert.h"
+#include "lobby/ContainerMakeRoomBox.h"
 #include "lobby/ContainerRoomInfoFormat.h"
 #include "lobby/ContainerRoomListFormat.h"
 #include "lobby/ContainerScoreFormat.h"
@@ -35,6 +36,7 @@ struct ModuleRegistration {
         Register<ContainerUserProfileFormat>(factory);
         Register<ContainerClickStat>(factory);
         Register<ContainerMastersChannelAlert>(factory);
+        Register<ContainerMakeRoomBox>(factory);
     }
 };
 
