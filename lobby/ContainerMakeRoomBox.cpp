@@ -108,6 +108,10 @@ BOOL ContainerMakeRoomBox::OnInitDialog() {
         premium->SetCheck(CallWithNothing("ContainerItemFormat", "HaveItemPremiumHost") != 0 ? BST_CHECKED
                                                                                              : BST_UNCHECKED);
     FitTitleEditField();
+    // The instance now lives as long as its window: bound to it, it goes at
+    // WM_NCDESTROY, and never after a call.
+    m_destroyAfterCall = 0;
+    AttachWindow(this);
     return TRUE;
 }
 

@@ -51,6 +51,24 @@ TEST_F(MakeRoomBoxTest, WithoutALiveWindowTheMethodsAbortAndFreeChannelPasswordA
     EXPECT_EQ(dialog->EndResult(), -1);
 }
 
+TEST_F(MakeRoomBoxTest, TheDialogIsAnElementInstanceForTheLifeOfItsWindow) {
+    auto instances = [] {
+        ActionFactory::ElementListPtr list =
+            ActionFactory::GetInstance()->GetInstances(ContainerMakeRoomBox::kElementName);
+        return list ? list->GetCount() : 0;
+    };
+    ObservedMakeRoomBox* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(instances(), 1);
+    EXPECT_TRUE(dialog->IsWindowBound());
+    EXPECT_EQ(dialog->ActionElement::GetWindow(), static_cast<CWnd*>(dialog));
+    // A call leaves it registered.
+    EXPECT_EQ(CallElement(ContainerMakeRoomBox::kElementName, "FreeChannelPassword", nullptr, nullptr), 1);
+    EXPECT_EQ(instances(), 1);
+    dialog->DestroyWindow();
+    EXPECT_EQ(instances(), 0);
+}
+
 TEST_F(MakeRoomBoxTest, TheListsAreFilledInChainWithTheChannelAndTheChoicesTheyDependOn) {
     ObservedMakeRoomBox* dialog = Open();
     ASSERT_NE(dialog, nullptr);

@@ -1,8 +1,8 @@
 // Fixture for the make-room dialog: a fresh framework with a make-room skin
-// loaded from text, the dialog made by a custom window factory as the host's
-// UI system would make it, its skin's commands delivered to its methods by
-// name, the stand-ins of MakeRoomTestHost.h, a registry file of its own and
-// a hand-set clock.
+// loaded from text, the dialog made as an element instance by the host's
+// custom window factory (as the host's UI system makes it), its skin's
+// commands delivered to its methods by name, the stand-ins of
+// MakeRoomTestHost.h, a registry file of its own and a hand-set clock.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 
 #include "controls/CZelCheckBox.h"
 #include "controls/CZelComboBox.h"
+#include "host/HostCustomWndFactory.h"
 #include "lobby/ContainerMakeRoomBox.h"
 #include "lobby/tests/MakeRoomTestHost.h"
 #include "platform/WindowSystem.h"
@@ -106,9 +107,10 @@ protected:
         XmlWndFixture::SetUp();
         m_lobby = std::make_unique<InProcessLobby>();
         RegisterMakeRoomHost(*m_lobby);
+        m_lobby->Register<ObservedMakeRoomBox>();
         m_lobby->Open();
-        m_factory.knownName = ContainerMakeRoomBox::kElementName;
-        m_factory.make = [] { return static_cast<CWnd*>(new ObservedMakeRoomBox); };
+        m_customWnds = std::make_unique<HostCustomWndFactory>(*ActionFactory::GetInstance());
+        XmlUIFactory::GetInstance()->SetCustomWndFactory(m_customWnds.get());
         // The host's command handler: the skin's command calls the method
         // of the dialog that fired it.
         m_handler.onExecute = [](const XmlCommand& command, CWnd* window) {
@@ -120,6 +122,7 @@ protected:
     }
     void TearDown() override {
         XmlWndFixture::TearDown();
+        m_customWnds.reset();
         m_lobby.reset();
         WindowSystem::Get().Clock().UseRealTime();
         lobby_test::LobbyHostState::Bind(nullptr);
@@ -157,6 +160,7 @@ protected:
     }
 
     std::unique_ptr<InProcessLobby> m_lobby;
+    std::unique_ptr<HostCustomWndFactory> m_customWnds;
     std::string m_directory;
     bool m_loaded = false;
 };

@@ -37,7 +37,8 @@ TEST(RoomTitleText, ALongTitleIsCutBeforeADoubleByteCharacterThatWouldNotFit) {
         {"Fourteen bytes\xB0\xA1", "Fourteen bytes"},
         {"Thirteen byte\xB0\xA1x", "Thirteen byte\xB0\xA1"},
         // Seven characters of two bytes: fourteen bytes, the eighth goes.
-        {"\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1", "\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1"},
+        {"\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1",
+         "\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1"},
         // A lead byte as the last byte stands alone.
         {"Fourteen byte\xB0", "Fourteen byte\xB0"},
     };
