@@ -14,6 +14,7 @@
 
 #include "action/CZelVariant.h"
 #include "host/lobby/LobbyChannel.h"
+#include "host/lobby/LobbyClientState.h"
 #include "host/lobby/LobbyImageList.h"
 #include "host/lobby/LobbyItemButton.h"
 #include "host/lobby/LobbyUser.h"
@@ -103,6 +104,8 @@ public:
     BOOL Forbidden() const { return m_forbidden; }
     LONG SequenceState() const { return m_sequenceState; }
     const RoomFilterSettings& Filter() const { return m_filter; }
+    // Client values, private settings and message boxes (LobbyClientState).
+    LobbyClientState& Client() { return m_client; }
 
     // The rooms of the current channel in file order.
     std::vector<RoomRecord*> ChannelRooms();
@@ -144,6 +147,7 @@ private:
     LONG m_sequenceState = 0;
     RoomFilterSettings m_filter;
     std::vector<UserMenuRequest> m_userMenuRequests;
+    LobbyClientState m_client;
 
     CZelVariant m_myInfo;
     CZelVariant m_gameServerInfo;
