@@ -1,6 +1,6 @@
 #include "lobby/MakeRoomOptionText.h"
 
-#include "lobby/UserRegistryKey.h"
+#include "lobby/ServerRegistryKey.h"
 #include "platform/WinReg.h"
 
 namespace {
@@ -26,15 +26,9 @@ CString SavedChoicesName(LONG channelSerial) {
     return name;
 }
 
-CString SavedChoicesKey(LONG serverSerial) {
-    CString path;
-    path.Format("%s\\%d", kClientRegistryKey, static_cast<int>(serverSerial));
-    return path;
-}
-
 bool ReadSavedChoices(LONG serverSerial, LONG channelSerial, CString& text) {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, SavedChoicesKey(serverSerial), 0, kSavedChoicesAccess, &key) !=
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, ServerRegistryKey(serverSerial), 0, kSavedChoicesAccess, &key) !=
         ERROR_SUCCESS)
         return false;
     BYTE buffer[kSavedChoicesBuffer] = {};

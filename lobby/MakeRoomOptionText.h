@@ -21,9 +21,6 @@ CString FormatRoomOptionText(const MakeRoomChoices& choices);
 // The client value name of a channel's saved choices.
 CString SavedChoicesName(LONG channelSerial);
 
-// The registry key the saved choices of a server's channels live under.
-CString SavedChoicesKey(LONG serverSerial);
-
 // Reads the saved option text of a channel; false when the key or value is
 // missing, is not a string, or is longer than the 127 characters a saved
 // text can have.

@@ -6,6 +6,7 @@
 
 #include "lobby/MakeRoomOptionText.h"
 #include "lobby/RoomTitleText.h"
+#include "lobby/ServerRegistryKey.h"
 #include "lobby/tests/MakeRoomBoxFixture.h"
 #include "platform/WinReg.h"
 
@@ -16,7 +17,7 @@ using Strings = std::vector<std::string>;
 
 void SaveChoices(const char* text) {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, SavedChoicesKey(kServerSerial), 0, nullptr, 0, KEY_WRITE, nullptr,
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, ServerRegistryKey(kServerSerial), 0, nullptr, 0, KEY_WRITE, nullptr,
                               &key, nullptr),
               ERROR_SUCCESS);
     ASSERT_EQ(RegSetValueExA(key, SavedChoicesName(kChannelSerial), 0, REG_SZ, reinterpret_cast<const BYTE*>(text),

@@ -6,6 +6,7 @@
 
 #include "lobby/MakeRoomOptionText.h"
 #include "lobby/RoomTitleText.h"
+#include "lobby/ServerRegistryKey.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST(MakeRoomOptionText, TheOptionTextListsEveryChoiceWithATrailingBar) {
     EXPECT_EQ(FormatRoomOptionText(choices).str(), "GM=0|AM=2|LEM=1|ABM=0|FBR=3|PH=1|");
     EXPECT_EQ(FormatRoomOptionText(MakeRoomChoices()).str(), "GM=0|AM=0|LEM=0|ABM=0|FBR=0|PH=0|");
     EXPECT_EQ(SavedChoicesName(-5).str(), "CATE_OPTION_-5");
-    EXPECT_EQ(SavedChoicesKey(12).str(), "Software\\Tamarin\\Veldt\\12");
+    EXPECT_EQ(ServerRegistryKey(12).str(), "Software\\Tamarin\\Veldt\\12");
 }
 
 }  // namespace
