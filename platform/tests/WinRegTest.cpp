@@ -122,17 +122,34 @@ TEST_F(WinRegTest, BufferSizeRules) {
     EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
 }
 
-TEST_F(WinRegTest, StringDataStopsAtTheGivenSizeOrTheFirstZero) {
+TEST_F(WinRegTest, DataStopsAtTheGivenSizeOrTheFirstZeroOfAString) {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kUserKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     EXPECT_EQ(RegSetValueExA(key, "Cut", 0, REG_SZ, reinterpret_cast<const BYTE*>("ABCDEF"), 3), ERROR_SUCCESS);
     EXPECT_EQ(RegSetValueExA(key, "Zero", 0, REG_SZ, reinterpret_cast<const BYTE*>("AB\0CD"), 6), ERROR_SUCCESS);
-    EXPECT_EQ(RegSetValueExA(key, "Number", 0, 4, reinterpret_cast<const BYTE*>("1234"), 4),
+    EXPECT_EQ(RegSetValueExA(key, "Binary", 0, 3, reinterpret_cast<const BYTE*>("1234"), 4),
               ERROR_INVALID_PARAMETER);
+    // A number is its four bytes, zero bytes included, with no terminator.
+    const DWORD number = 0x00FF0100;
+    EXPECT_EQ(RegSetValueExA(key, "Short", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), 3),
+              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegSetValueExA(key, "Number", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), 4),
+              ERROR_SUCCESS);
     EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
     EXPECT_EQ(GetString(kUserKey, "Cut"), "ABC");
     EXPECT_EQ(GetString(kUserKey, "Zero"), "AB");
+
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kUserKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+    DWORD read = 0;
+    DWORD type = 0;
+    DWORD size = sizeof read;
+    EXPECT_EQ(RegQueryValueExA(key, "Number", nullptr, &type, reinterpret_cast<BYTE*>(&read), &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
+    EXPECT_EQ(size, 4u);
+    EXPECT_EQ(read, number);
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
 }
 
 TEST_F(WinRegTest, BadHandlesAndPathsAreRefused) {
