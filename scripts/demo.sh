@@ -30,3 +30,11 @@ step "The skin turns three-dimensional: the module gives the help button its 3D 
     "$HOST" call ContainerGame_MsgSkinChangeNtf OnCommand --in '{"children":{"dwSize":{"value":1}}}' then windows
 step "A click on the chat panel's close button runs the command the skin binds to it" \
     "$HOST" send MainWindow.wndGameTalkView.btnClose 0x00F5 then windows   # 0x00F5: BM_CLICK
+
+step "The module's masters channel alert: the host's UI system builds it on a new instance of the module's element" \
+    "$HOST" call ContainerMastersChannelAlert Create then windows
+step "A click on the alert's link: the module closes it, leaves the channel and the host moves the user to the masters channel" \
+    "$HOST" call ContainerMastersChannelAlert Create \
+    then send MastersChannelAlert.lnkMasters WM_LBUTTONDOWN 1 0x00050005 \
+    then send MastersChannelAlert.lnkMasters WM_LBUTTONUP 0 0x00050005 \
+    then windows then call ContainerNetworkInfo GetCHSInfo
