@@ -13,6 +13,7 @@
 #include "xmlui/XmlImageInfo.h"
 #include "xmlui/XmlImageSystem.h"
 #include "xmlui/XmlLink.h"
+#include "controls/CZelTRTimer.h"
 #include "xmlui/XmlPicture.h"
 #include "xmlui/XmlRadio.h"
 #include "xmlui/XmlStringTSystem.h"
@@ -64,6 +65,10 @@ const char* const kBox = R"(
         <COORD x="300" y="10" cx="48" cy="48"/>
         <BG image="avatar_default"/>
     </CONTROL>
+    <CONTROL name="picSpinner" type="CTRL_TYPE_PICTURE" style="WS_CHILD | WS_VISIBLE">
+        <COORD x="300" y="60" cx="16" cy="16"/>
+        <DRAWMODE mode="DRAW_MODE_TRTIMER"/>
+    </CONTROL>
     <CONTROL name="edtName" type="CTRL_TYPE_EDIT" caption="start" style="WS_CHILD | WS_VISIBLE | ES_NUMBER">
         <COORD x="10" y="130" cx="100" cy="20"/>
     </CONTROL>
@@ -105,7 +110,7 @@ protected:
 };
 
 TEST_F(XmlControlsTest, EveryControlTypeIsMadeFromItsDescriptor) {
-    ASSERT_EQ(m_box->GetChildren().size(), 11u);
+    ASSERT_EQ(m_box->GetChildren().size(), 12u);
     struct Case {
         const char* name;
         bool ofItsClass;
@@ -120,6 +125,7 @@ TEST_F(XmlControlsTest, EveryControlTypeIsMadeFromItsDescriptor) {
         {"txtTitle", Control<XmlText>("txtTitle") != nullptr},
         {"lnkMore", Control<XmlLink>("lnkMore") != nullptr},
         {"picAvatar", Control<XmlPicture>("picAvatar") != nullptr},
+        {"picSpinner", Control<XmlPicture>("picSpinner") != nullptr},
         {"edtName", Control<XmlEdit>("edtName") != nullptr},
         {"fmtCard", Control<XmlFormatDraw>("fmtCard") != nullptr},
     };
@@ -179,6 +185,20 @@ TEST_F(XmlControlsTest, DescriptorsGiveRectangleCaptionStylesFaceAndItems) {
     Control<XmlEdit>("edtName")->GetWindowText(start);
     EXPECT_EQ(start, "start");
     EXPECT_TRUE(Control<XmlEdit>("edtName")->GetStyle() & ES_NUMBER);
+}
+
+// The drawing mode comes from "DRAWMODE"; the timer of that mode starts only
+// once the picture has more than one frame.
+TEST_F(XmlControlsTest, APicturesDrawModeElementChoosesTheTimerThatAnimatesIt) {
+    XmlPicture* plain = Control<XmlPicture>("picAvatar");
+    XmlPicture* spinner = Control<XmlPicture>("picSpinner");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_EQ(plain->GetDrawMode(), 0u);
+    EXPECT_EQ(spinner->GetDrawMode(), 2u);
+    EXPECT_EQ(spinner->GetTimer(), nullptr);
+    spinner->SetFrameCount(2);
+    EXPECT_NE(dynamic_cast<CZelTRTimer*>(spinner->GetTimer()), nullptr);
 }
 
 TEST_F(XmlControlsTest, UserActionsReachTheCommandHandlerThroughTheWindowsCommands) {
