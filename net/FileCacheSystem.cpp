@@ -35,13 +35,17 @@ std::size_t PathBufferSize(LPSTR buffer, int size) {
     return static_cast<std::size_t>(size);
 }
 
-// Copies the client's body into the file; false on a read or write error.
-bool CopyBody(HttpClient& client, std::FILE* file) {
+// Copies the client's body into the file; false on a read or write error,
+// or when the connection ended before the announced length (`length` < 0:
+// none announced), so that a cut-off file is never taken as complete.
+bool CopyBody(HttpClient& client, std::FILE* file, int length) {
     char chunk[kChunkSize];
+    long long copied = 0;
     for (;;) {
         const int count = client.Read(chunk, sizeof(chunk));
-        if (count == 0) return true;
+        if (count == 0) return length < 0 || copied == length;
         if (count < 0) return false;
+        copied += count;
         if (std::fwrite(chunk, 1, static_cast<std::size_t>(count), file) != static_cast<std::size_t>(count))
             return false;
     }
@@ -247,9 +251,10 @@ bool FileCacheSystem::Download(int index, const std::string& url, const std::str
     }
     bool success = false;
     const std::string temporary = localPath + kTemporarySuffix;
-    if (client.Open(url.c_str(), nullptr, nullptr, nullptr)) {
+    int length = -1;  // a GET that reports the response's Content-Length
+    if (client.Open(url.c_str(), nullptr, &length, nullptr)) {
         if (std::FILE* file = std::fopen(temporary.c_str(), "wb")) {
-            success = CopyBody(client, file);
+            success = CopyBody(client, file, length);
             success = std::fclose(file) == 0 && success;
             success = success && std::rename(temporary.c_str(), localPath.c_str()) == 0;
             if (!success) std::remove(temporary.c_str());

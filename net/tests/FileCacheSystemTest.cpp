@@ -180,6 +180,20 @@ TEST_F(FileCacheSystemTest, ThreeFailuresRefuseThePathForTheRefusalPeriod) {
     EXPECT_TRUE(server.WaitForConnections(4));
 }
 
+TEST_F(FileCacheSystemTest, BodyCutShortOfItsLengthIsAFailure) {
+    auto cache = MakeCache();
+    GatedHttpServer server("HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nonly part");
+    const std::string url = server.Url("/cut.bin");
+    ASSERT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), MakeSink(), kArrived, 0, 0, FALSE, TRUE), 2);
+    ASSERT_TRUE(server.WaitForConnections(3));
+    for (int i = 0; i < 500 && !cache->HasFailure(m_path); ++i) Sleep(10);
+    EXPECT_TRUE(cache->HasFailure(m_path));
+    EXPECT_FALSE(std::filesystem::exists(m_path));
+    EXPECT_FALSE(std::filesystem::exists(std::string(m_path) + ".__T"));
+    PumpFor(50);
+    EXPECT_TRUE(Posted().empty());
+}
+
 TEST_F(FileCacheSystemTest, FullJobTableDropsTheRequest) {
     auto cache = MakeCache();
     GatedHttpServer server(GatedHttpServer::Ok("x"), GatedHttpServer::Mode::kStallBeforeHead);
