@@ -1,11 +1,15 @@
 // The host elements the make-room dialog calls: message boxes recorded and
 // answered as scripted, the item shop, private settings, the entry-money
-// check and the room title filter.
+// check, the room title filter and the client values.
 #include <gtest/gtest.h>
+#include <stdio.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 
 #include "host/lobby/tests/LobbyTestHost.h"
+#include "lobby/MakeRoomOptionText.h"
 
 namespace lobby_test {
 namespace {
@@ -31,10 +35,61 @@ CZelVariant BoxInput(LONG type, const char* message, const char* caption, ULONG_
 class MakeRoomHostElementsTest : public LobbyTestHost {
 protected:
     void SetUp() override {
+        char pattern[] = "/tmp/makeroom-elements-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_directory = pattern;
+        setenv("TETRAD_REGISTRY", (m_directory + "/registry").c_str(), 1);
         LobbyTestHost::SetUp();
         LoadLobby(LobbyWithAmounts());
     }
+    void TearDown() override {
+        LobbyTestHost::TearDown();
+        unsetenv("TETRAD_REGISTRY");
+        std::filesystem::remove_all(m_directory);
+    }
+    static LONG SetClientValue(const char* name, const char* value) {
+        CZelVariant in;
+        if (name != nullptr) in.Child("name")->SetString(name);
+        in.Child("value")->SetString(value);
+        return Call("ContainerRegistryInfo", "SetClientValue", &in);
+    }
+
+    std::string m_directory;
 };
+
+TEST_F(MakeRoomHostElementsTest, ClientValuesAreKeptInTheRecordAndUnderTheChannelServersKey) {
+    EXPECT_EQ(SetClientValue("FavoriteString", "Friday game"), 0);
+    EXPECT_EQ(SetClientValue("CATE_OPTION_1", "GM=0|AM=1|LEM=2|ABM=0|FBR=2|PH=0|"), 0);
+    CZelVariant out;
+    EXPECT_EQ(Call("ContainerRegistryInfo", "GetClientInfo", nullptr, &out), 1);
+    auto* info = reinterpret_cast<CZelVariant*>(out.GetPtr());
+    ASSERT_EQ(info, &Model().Client().clientInfo);
+    EXPECT_STREQ(info->Child("FavoriteString")->GetString(), "Friday game");
+    // Where the dialog reads its saved choices: the key of server 11.
+    CString saved;
+    ASSERT_TRUE(ReadSavedChoices(11, 1, saved));
+    EXPECT_EQ(saved.str(), "GM=0|AM=1|LEM=2|ABM=0|FBR=2|PH=0|");
+    EXPECT_FALSE(ReadSavedChoices(22, 1, saved));
+
+    EXPECT_EQ(SetClientValue(nullptr, "x"), E_FAIL);
+    EXPECT_EQ(SetClientValue("", "x"), E_FAIL);
+    // A write the registry refuses is no success, and the record keeps the
+    // value it had.
+    const std::string blocker = m_directory + "/blocker";
+    FILE* file = fopen(blocker.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    fclose(file);
+    setenv("TETRAD_REGISTRY", (blocker + "/registry").c_str(), 1);
+    EXPECT_EQ(SetClientValue("FavoriteString", "Lost"), E_FAIL);
+    EXPECT_STREQ(info->Child("FavoriteString")->GetString(), "Friday game");
+
+    Model().LeaveChannel();
+    EXPECT_EQ(SetClientValue("FavoriteString", "x"), E_FAIL);
+    m_scope.reset();
+    CZelVariant none;
+    EXPECT_EQ(Call("ContainerRegistryInfo", "GetClientInfo", nullptr, &none), 0);
+    EXPECT_EQ(none.GetPtr(), 0u);
+}
 
 TEST_F(MakeRoomHostElementsTest, MessageBoxesAreRecordedAndAnsweredAsScripted) {
     CZelVariant info = BoxInput(0, "IDS_INFO_NOROOMTITLE", "IDS_INFO_CAPTION", 0x1234);

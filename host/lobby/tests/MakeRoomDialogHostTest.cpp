@@ -1,0 +1,106 @@
+// The make-room dialog of the sample skin, made by the host's UI system
+// through its custom window factory, against the host's own lobby
+// elements: the lists are the channel's, OK hands the room to the game
+// server information, and the choices and the title come back in the next
+// dialog through the client values.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "controls/CZelCheckBox.h"
+#include "controls/CZelComboBox.h"
+#include "host/lobby/tests/LobbyTestHost.h"
+#include "lobby/ContainerMakeRoomBox.h"
+#include "lobby/MakeRoomOptionText.h"
+#include "xmlui/XmlUISystem.h"
+
+namespace lobby_test {
+namespace {
+
+class MakeRoomDialogHostTest : public LobbyTestHost {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/makeroom-host-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_directory = pattern;
+        setenv("TETRAD_REGISTRY", (m_directory + "/registry").c_str(), 1);
+        LobbyTestHost::SetUp();
+        // The dialog's element, compiled into this program, joins the
+        // directory the host's elements are in.
+        RegisterElementClass<ContainerMakeRoomBox>(*ActionFactory::GetInstance());
+        m_host = std::make_unique<ModuleHost>();
+        m_host->EnterHostElements();
+        LoadLobby();
+    }
+    void TearDown() override {
+        for (HWND window : m_opened)
+            if (::IsWindow(window)) ::DestroyWindow(window);
+        LobbyTestHost::TearDown();
+        unsetenv("TETRAD_REGISTRY");
+        std::filesystem::remove_all(m_directory);
+    }
+
+    ContainerMakeRoomBox* Open() {
+        XmlWnd* window = XmlUISystem::GetInstance()->CreateWindow("MakeRoom", nullptr, nullptr);
+        if (window == nullptr) return nullptr;
+        m_opened.push_back(window->GetXmlHwnd());
+        return dynamic_cast<ContainerMakeRoomBox*>(window);
+    }
+    static std::vector<std::string> Texts(const CZelComboBox* box) {
+        std::vector<std::string> texts;
+        for (int i = 0; box != nullptr && i < box->GetCount(); ++i)
+            texts.push_back(AnsiToUtf8(box->GetLBText(i).str()));
+        return texts;
+    }
+
+    std::string m_directory;
+    std::vector<HWND> m_opened;
+};
+
+TEST_F(MakeRoomDialogHostTest, ARoomMadeInTheSampleDialogReachesTheHostAndItsChoicesComeBack) {
+    ContainerMakeRoomBox* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetServerSerial(), 11);
+    EXPECT_EQ(dialog->GetChannelSerial(), 1);
+    EXPECT_EQ(Texts(dialog->LimitMoneyBox()), (std::vector<std::string>{"제한 없음", "10만", "500만", "1억"}));
+    EXPECT_EQ(dialog->LimitMoneyBox()->GetItemColor(3), ContainerMakeRoomBox::kUnaffordableColor);
+    EXPECT_EQ(Texts(dialog->BettingMoneyBox()), (std::vector<std::string>{"100", "1천", "1만"}));
+    EXPECT_EQ(dialog->BettingRuleBox()->GetCurSel(), 2);  // the channel's default betting rule
+    // A premium-host channel, and the user lacks the item.
+    ASSERT_NE(dialog->PremiumHostCheck(), nullptr);
+    EXPECT_EQ(dialog->PremiumHostCheck()->GetCheck(), BST_UNCHECKED);
+
+    dialog->LimitMoneyBox()->PickItem(2);
+    dialog->BettingMoneyBox()->PickItem(1);
+    dialog->OptionBox()->PickItem(1);
+    dialog->TitleBox()->SetWindowText("Friday game");
+    // OK through the skin: the host's command handler calls the element.
+    dialog->FindChild("btnOK")->GetWnd()->SendMessage(BM_CLICK, 0, 0);
+
+    const char* option = "GM=0|AM=1|LEM=2|ABM=1|FBR=2|PH=0|";
+    CZelVariant& server = Model().GameServerInfo();
+    EXPECT_STREQ(server.Child("ROOMTITLE")->GetString(), "Friday game");
+    EXPECT_STREQ(server.Child("USERCOUNT")->GetString(), "5");
+    EXPECT_STREQ(server.Child("GAMEOPTION")->GetString(), option);
+    CString saved;
+    ASSERT_TRUE(ReadSavedChoices(11, 1, saved));
+    EXPECT_EQ(saved.str(), option);
+    dialog->DestroyWindow();
+
+    ContainerMakeRoomBox* again = Open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->HasSavedChoices());
+    EXPECT_EQ(again->LimitMoneyBox()->GetCurSel(), 2);
+    EXPECT_EQ(again->BettingMoneyBox()->GetCurSel(), 1);
+    EXPECT_EQ(again->OptionBox()->GetCurSel(), 1);
+    EXPECT_EQ(again->BettingRuleBox()->GetCurSel(), 2);
+    // The favourite title is not one of the skin's: it comes first.
+    EXPECT_EQ(again->TitleBox()->GetCurSel(), 0);
+    EXPECT_EQ(again->TitleBox()->GetLBText(0).str(), "Friday game");
+}
+
+}  // namespace
+}  // namespace lobby_test
