@@ -15,12 +15,12 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-void SaveChoices(const char* text) {
+void SaveChoices(const char* text, DWORD type = REG_SZ) {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, ServerRegistryKey(kServerSerial), 0, nullptr, 0, KEY_WRITE, nullptr,
                               &key, nullptr),
               ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueExA(key, SavedChoicesName(kChannelSerial), 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
+    ASSERT_EQ(RegSetValueExA(key, SavedChoicesName(kChannelSerial), 0, type, reinterpret_cast<const BYTE*>(text),
                              static_cast<DWORD>(std::string(text).size() + 1)),
               ERROR_SUCCESS);
     RegCloseKey(key);
@@ -226,6 +226,21 @@ TEST_F(MakeRoomBoxTest, SavedChoicesAreRestoredFromTheRegistry) {
     EXPECT_FALSE(dialog->HasSavedChoices());
     EXPECT_EQ(dialog->LimitMoneyBox()->GetCurSel(), 0);
     EXPECT_EQ(dialog->BettingRuleBox()->GetCurSel(), 2);
+}
+
+TEST_F(MakeRoomBoxTest, ASavedTextHasAtMost127Characters) {
+    CString text;
+    EXPECT_FALSE(ReadSavedChoices(kServerSerial, kChannelSerial, text));  // no key yet
+    const std::string longest(127, 'x');
+    SaveChoices(longest.c_str());
+    ASSERT_TRUE(ReadSavedChoices(kServerSerial, kChannelSerial, text));
+    EXPECT_EQ(text.str(), longest);
+    SaveChoices((longest + "y").c_str());
+    EXPECT_FALSE(ReadSavedChoices(kServerSerial, kChannelSerial, text));
+    SaveChoices("GM=0|", REG_EXPAND_SZ);
+    ASSERT_TRUE(ReadSavedChoices(kServerSerial, kChannelSerial, text));
+    EXPECT_EQ(text.str(), "GM=0|");
+    EXPECT_FALSE(ReadSavedChoices(kServerSerial, kChannelSerial + 1, text));
 }
 
 TEST_F(MakeRoomBoxTest, TickingThePremiumHostCheckWithoutTheItemClearsItAndOffersTheShop) {
