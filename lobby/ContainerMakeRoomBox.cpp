@@ -78,6 +78,12 @@ CZelCheckBox* ContainerMakeRoomBox::PremiumHostCheck() const {
 
 bool ContainerMakeRoomBox::IsLive() const { return ::IsWindow(GetSafeHwnd()) != FALSE; }
 
+bool ContainerMakeRoomBox::IsForAnotherWindow(CZelVariant* in) const {
+    if (in == nullptr || !in->HasChild("hwnd")) return false;
+    HWND window = reinterpret_cast<HWND>(in->Child("hwnd")->GetPtr());
+    return window != nullptr && window != GetSafeHwnd() && !::IsChild(GetSafeHwnd(), window);
+}
+
 // ---- initialisation ----
 
 BOOL ContainerMakeRoomBox::OnInitDialog() {
@@ -246,15 +252,17 @@ void ContainerMakeRoomBox::KeepLimitAffordable() {
 
 // ---- element methods ----
 
-LONG ContainerMakeRoomBox::OnMakeRoom(CZelVariant*, CZelVariant*) {
+LONG ContainerMakeRoomBox::OnMakeRoom(CZelVariant* in, CZelVariant*) {
     if (!IsLive()) return E_ABORT;
+    if (IsForAnotherWindow(in)) return 0;
     OnOK();
     return 0;
 }
 
-LONG ContainerMakeRoomBox::OnSelChangeRoomTitle(CZelVariant*, CZelVariant*) {
+LONG ContainerMakeRoomBox::OnSelChangeRoomTitle(CZelVariant* in, CZelVariant*) {
     CZelComboBox* title = TitleBox();
     if (!IsLive() || !IsLiveControl(title)) return E_ABORT;
+    if (IsForAnotherWindow(in)) return 0;
     CString text;
     title->GetWindowText(text);
     if (text == XmlStringTSystem::GetInstance()->GetString("IDS_DIRECT_INPUT_ROOMTITLE")) {
@@ -264,8 +272,9 @@ LONG ContainerMakeRoomBox::OnSelChangeRoomTitle(CZelVariant*, CZelVariant*) {
     return 0;
 }
 
-LONG ContainerMakeRoomBox::OnSelChangeLimitMoney(CZelVariant*, CZelVariant*) {
+LONG ContainerMakeRoomBox::OnSelChangeLimitMoney(CZelVariant* in, CZelVariant*) {
     if (!IsLive() || !IsLiveControl(LimitMoneyBox())) return E_ABORT;
+    if (IsForAnotherWindow(in)) return 0;
     KeepLimitAffordable();
     FillBettingMoney();
     FillOption();
@@ -273,8 +282,9 @@ LONG ContainerMakeRoomBox::OnSelChangeLimitMoney(CZelVariant*, CZelVariant*) {
     return 0;
 }
 
-LONG ContainerMakeRoomBox::OnSelChangeBBingMoney(CZelVariant*, CZelVariant*) {
+LONG ContainerMakeRoomBox::OnSelChangeBBingMoney(CZelVariant* in, CZelVariant*) {
     if (!IsLive() || !IsLiveControl(BettingMoneyBox())) return E_ABORT;
+    if (IsForAnotherWindow(in)) return 0;
     FillOption();
     FillBettingRule();
     return 0;
@@ -282,9 +292,10 @@ LONG ContainerMakeRoomBox::OnSelChangeBBingMoney(CZelVariant*, CZelVariant*) {
 
 LONG ContainerMakeRoomBox::FreeChannelPassword(CZelVariant*, CZelVariant*) { return 1; }
 
-LONG ContainerMakeRoomBox::OnCheckNoDouble(CZelVariant*, CZelVariant*) {
+LONG ContainerMakeRoomBox::OnCheckNoDouble(CZelVariant* in, CZelVariant*) {
     CZelCheckBox* check = PremiumHostCheck();
     if (!IsLive() || !IsLiveControl(check)) return E_ABORT;
+    if (IsForAnotherWindow(in)) return 0;
     if (CallWithNothing("ContainerItemFormat", "HaveItemPremiumHost") != 0) return 0;
     check->SetCheck(BST_UNCHECKED);
     CZelVariant box;

@@ -29,7 +29,9 @@ public:
 
     ContainerMakeRoomBox();
 
-    // Element methods; inputs and outputs are not used.
+    // Element methods; outputs are not used. A call by name reaches every
+    // open dialog: one whose input names the window of another dialog
+    // ("hwnd", as the host's command handler passes it) does nothing (0).
     LONG OnMakeRoom(CZelVariant* in, CZelVariant* out);
     LONG OnSelChangeRoomTitle(CZelVariant* in, CZelVariant* out);
     LONG OnSelChangeLimitMoney(CZelVariant* in, CZelVariant* out);
@@ -61,6 +63,9 @@ public:
 private:
     CZelComboBox* ComboBox(const char* name) const;
     bool IsLive() const;
+    // Whether the input's "hwnd" is neither this dialog nor one of its
+    // controls.
+    bool IsForAnotherWindow(CZelVariant* in) const;
 
     // Initialisation steps.
     void ReadChannel();

@@ -70,6 +70,24 @@ TEST_F(MakeRoomBoxTest, TheDialogIsAnElementInstanceForTheLifeOfItsWindow) {
     EXPECT_EQ(instances(), 0);
 }
 
+TEST_F(MakeRoomBoxTest, ACallByNameActsOnlyInTheDialogWhoseWindowItNames) {
+    Host().clientInfo.Child("FavoriteString")->SetString("Friday game");
+    ObservedMakeRoomBox* first = Open();
+    ObservedMakeRoomBox* second = Open();
+    ASSERT_TRUE(first && second);
+    // As the host's command handler calls: every instance gets the call.
+    CZelVariant in;
+    in.Child("hwnd")->SetPtr(second->GetSafeHwnd());
+    EXPECT_EQ(CallElement(ContainerMakeRoomBox::kElementName, "OnMakeRoom", &in, nullptr), 0);
+    EXPECT_EQ(second->EndResult(), IDOK);
+    EXPECT_EQ(first->EndResult(), -1);
+    EXPECT_EQ(Host().CountOf("CheckRoomEntryMoney"), 1);
+    // A control of the dialog counts as the dialog.
+    in.Child("hwnd")->SetPtr(first->LimitMoneyBox()->GetSafeHwnd());
+    EXPECT_EQ(first->Invoke("OnMakeRoom", &in, nullptr), 0);
+    EXPECT_EQ(first->EndResult(), IDOK);
+}
+
 TEST_F(MakeRoomBoxTest, TheListsAreFilledInChainWithTheChannelAndTheChoicesTheyDependOn) {
     ObservedMakeRoomBox* dialog = Open();
     ASSERT_NE(dialog, nullptr);
