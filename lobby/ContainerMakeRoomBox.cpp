@@ -88,18 +88,10 @@ bool ContainerMakeRoomBox::IsForAnotherWindow(CZelVariant* in) const {
 
 BOOL ContainerMakeRoomBox::OnInitDialog() {
     XmlDialog::OnInitDialog();
-
-    CZelVariant channel;
-    CallElement("ContainerNetworkInfo", "GetCHSInfo", nullptr, &channel);
-    CZelVariant restrictInput;
-    if (channel.HasChild("CSN")) restrictInput = *channel.Child("CSN");
-    m_titleRestricted = CallElement("ContainerGameOptionConfig", "GetRoomTitleRestrict", &restrictInput, nullptr) == 1;
-    m_titleBoxName = m_titleRestricted ? "cboRoomTitleReadOnly" : "cboRoomTitle";
-    if (CZelComboBox* title = TitleBox()) title->ShowWindow(SW_SHOW);
     // The skin gives the seat items; the first is the choice until the
     // user makes another, so the make-room step always has a seat count.
     if (CZelComboBox* seats = SeatBox(); seats != nullptr && seats->GetCurSel() < 0) seats->SetCurSel(0);
-
+    BindTitleBox();
     ReadChannel();
     LoadSavedChoices();
     if (!m_titleRestricted) SelectInitialTitle();
@@ -119,6 +111,17 @@ BOOL ContainerMakeRoomBox::OnInitDialog() {
     m_destroyAfterCall = 0;
     AttachWindow(this);
     return TRUE;
+}
+
+void ContainerMakeRoomBox::BindTitleBox() {
+    CZelVariant channel;
+    CallElement("ContainerNetworkInfo", "GetCHSInfo", nullptr, &channel);
+    CZelVariant serial;
+    if (channel.HasChild("CSN")) serial = *channel.Child("CSN");
+    // 1 is restricted; anything else (a negative answer too) is not.
+    m_titleRestricted = CallElement("ContainerGameOptionConfig", "GetRoomTitleRestrict", &serial, nullptr) == 1;
+    m_titleBoxName = m_titleRestricted ? "cboRoomTitleReadOnly" : "cboRoomTitle";
+    if (CZelComboBox* title = TitleBox()) title->ShowWindow(SW_SHOW);
 }
 
 void ContainerMakeRoomBox::ReadChannel() {

@@ -68,6 +68,7 @@ private:
     bool IsForAnotherWindow(CZelVariant* in) const;
 
     // Initialisation steps.
+    void BindTitleBox();
     void ReadChannel();
     void LoadSavedChoices();
     void SelectInitialTitle();
