@@ -16,6 +16,7 @@
 #include "action/ActionElement.h"
 #include "action/ActionFactory.h"
 #include "action/CallElement.h"
+#include "controls/CZelPicture.h"
 #include "controls/CZelWnd.h"
 #include "host/HostCustomWndFactory.h"
 #include "host/HostServices.h"
@@ -27,6 +28,7 @@
 #include "host/tests/HostRun.h"
 #include "platform/WinReg.h"
 #include "platform/WinUserControls.h"
+#include "xmlui/XmlImageSystem.h"
 #include "xmlui/XmlUISystem.h"
 #include "xmlui/XmlWnd.h"
 
@@ -134,6 +136,10 @@ TEST_F(MastersAlertModuleTest, ModuleBuildsTheWindowObjectTheHostTakesAsAnXmlWin
     EXPECT_NE(element->GetFactory(), ActionFactory::GetInstance()) << "the module's factory made it";
     EXPECT_STREQ(element->GetName().GetString(), "containermasterschannelalert");
     EXPECT_EQ(m_services->CustomWnds().MadeCount(), 1u);
+    // The module's code took the host's picture controls as pictures too.
+    auto* icon = dynamic_cast<CZelPicture*>(xml->FindChild("picIcon")->GetWnd());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetImage(), XmlImageSystem::GetInstance()->GetImagePath("icon_information.bmp"));
 
     // Its skin binding reaches the module's element: the OK button closes it.
     HWND handle = window->GetSafeHwnd();
