@@ -99,6 +99,8 @@ std::string FileCachePaths::AvatarPath(const std::string& url, std::size_t buffe
 }
 
 std::string FileCachePaths::GeneralPath(const std::string& url, std::size_t bufferSize) const {
+    // The bare scheme would name the directory itself.
+    if (url.size() == kSchemeLength) return {};
     MakeDirectories(m_generalDirectory);
     std::string path = m_generalDirectory;
     for (std::size_t i = kSchemeLength; i < url.size(); ++i) path += MapUrlCharacter(url[i]);

@@ -109,10 +109,10 @@ int FileCacheSystem::Request(LPCSTR url, LPSTR path, int pathSize, HWND window, 
         localPath = BufferText(path, pathSize);
     }
     if (localPath.empty() || localPath.size() > static_cast<std::size_t>(kMaxText)) return kUnavailable;
-    if (force)
-        std::remove(localPath.c_str());
-    else if (FileExists(localPath))
-        return kOnDisk;
+    if (FileExists(localPath)) {
+        if (!force) return kOnDisk;
+        std::remove(localPath.c_str());  // only ever a file, never a directory
+    }
 
     EnsureStarted();
     CCriticalSectionLock hold(&m_lock);

@@ -47,6 +47,7 @@ TEST_F(FileCacheSystemTest, LocalPathRules) {
         {std::string(kAvatarBase) + "..", ""},
         {"http://img.host:8080/dir\\my_file.png", Dir("general") + "img.hostA8080CdirBmyTfile.png"},
         {"http:/", ""},
+        {"http://", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
