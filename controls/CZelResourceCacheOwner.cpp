@@ -1,5 +1,6 @@
 #include "controls/CZelResourceCacheOwner.h"
 
+#include "controls/CZelImageCache.h"
 #include "controls/CZelScreenSystem.h"
 #include "net/FileCacheSystem.h"
 
@@ -23,6 +24,8 @@ CZelResourceCacheOwner::~CZelResourceCacheOwner() {
         LeaveCriticalSection(&cache.lock);
         DeleteCriticalSection(&cache.lock);
     }
+    // The pictures first: a picture still coming asks the file cache.
+    CZelImageCache::Release();
     FileCacheSystem::Release();
     CZelScreenSystem::Release();
 }

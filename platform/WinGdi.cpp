@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "platform/WinGdiBitmap.h"
 #include "platform/WinUser.h"
 #include "platform/WindowSystem.h"
 
@@ -76,15 +77,31 @@ DWORD GetObjectType(HGDIOBJ object) {
     }
 }
 
-BOOL DeleteObject(HGDIOBJ object) { return Gdi().Delete(object) ? TRUE : FALSE; }
+BOOL DeleteObject(HGDIOBJ object) {
+    if (DeleteBitmap(reinterpret_cast<HBITMAP>(object))) return TRUE;
+    return Gdi().Delete(object) ? TRUE : FALSE;
+}
+
+namespace {
+
+// GetObject's answer for one description: its size, copied when the
+// buffer takes it whole.
+template <class Description>
+int CopyDescription(const Description& description, int size, LPVOID buffer) {
+    if (buffer == nullptr) return static_cast<int>(sizeof(Description));
+    if (size < static_cast<int>(sizeof(Description))) return 0;
+    std::memcpy(buffer, &description, sizeof(Description));
+    return static_cast<int>(sizeof(Description));
+}
+
+}  // namespace
 
 int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
+    BITMAP bitmap;
+    if (GetBitmapInfo(reinterpret_cast<HBITMAP>(object), &bitmap)) return CopyDescription(bitmap, size, buffer);
     LOGFONT font;
-    if (!Gdi().FontOf(object, &font)) return 0;
-    if (buffer == nullptr) return static_cast<int>(sizeof(LOGFONT));
-    if (size < static_cast<int>(sizeof(LOGFONT))) return 0;
-    std::memcpy(buffer, &font, sizeof(LOGFONT));
-    return static_cast<int>(sizeof(LOGFONT));
+    if (Gdi().FontOf(object, &font)) return CopyDescription(font, size, buffer);
+    return 0;
 }
 
 HFONT CreateFontIndirect(const LOGFONT* logFont) { return logFont == nullptr ? nullptr : Gdi().AddFont(*logFont); }

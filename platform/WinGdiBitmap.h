@@ -1,8 +1,7 @@
 // Bitmaps of the drawing interface: memory bitmaps of 32 bits per pixel
 // (blue, green, red and a fourth byte per pixel, rows top-down).
-//
-// The general object calls of WinGdi.h (GetObject, DeleteObject) do not know
-// these bitmaps; use GetBitmapInfo and DeleteBitmap for them.
+// The general object calls of WinGdi.h know them too: GetObject fills a
+// BITMAP and DeleteObject deletes them.
 #pragma once
 
 #include "platform/WinTypes.h"

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -168,7 +169,13 @@ void ApplyRequest(CURL* easy, RequestHandle& request, const RootHandle& root, co
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     if (!root.agent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, root.agent.c_str());
-    if (root.direct) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    if (root.direct) {
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    } else if (std::getenv("no_proxy") == nullptr && std::getenv("NO_PROXY") == nullptr) {
+        // The machine's proxy settings, but the machine itself is reached
+        // directly, as the platform's own proxy settings do by default.
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    }
     if (request.http10) curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
     if (!request.referrer.empty()) curl_easy_setopt(easy, CURLOPT_REFERER, request.referrer.c_str());
     if (!(request.flags & INTERNET_FLAG_NO_AUTO_REDIRECT)) {

@@ -19,7 +19,7 @@ struct ControlNotification {
     HWND from;
     LRESULT check = 0;   // BM_GETCHECK of the sender when it notified
     int item = -1;       // format-drawing clicks
-    std::string target;  // likewise
+    std::string target{};  // likewise
 };
 
 class ControlTest : public WindowTestBase {

@@ -14,6 +14,7 @@
 #include "action/CallElement.h"
 #include "action/tests/InProcessDirectory.h"
 #include "controls/CZelCustomControl.h"
+#include "controls/CZelImageCache.h"
 #include "controls/CZelResourceCacheOwner.h"
 #include "module/ContainerAction.h"
 #include "module/ContainerApp.h"
@@ -152,12 +153,14 @@ TEST_F(ContainerActionTest, ApplicationObjectOwnsAFullSetUntilDestroyed) {
     EXPECT_NE(XmlScript::PeekInstance(), nullptr);
     EXPECT_NE(CZelCustomControl::PeekInstance(), nullptr);
     EXPECT_NE(CZelResourceCacheOwner::PeekInstance(), nullptr);
+    EXPECT_NE(CZelImageCache::GetInstance(), nullptr);  // made on first use
 
     m_factory->DestroyApp();
     EXPECT_EQ(CurrentInstances(), Instances{});
     EXPECT_EQ(XmlScript::PeekInstance(), nullptr);
     EXPECT_EQ(CZelCustomControl::PeekInstance(), nullptr);
     EXPECT_EQ(CZelResourceCacheOwner::PeekInstance(), nullptr);
+    EXPECT_EQ(CZelImageCache::PeekInstance(), nullptr);
 }
 
 TEST_F(ContainerActionTest, InitializeAdoptsEveryServiceInOrderThenStartsUp) {

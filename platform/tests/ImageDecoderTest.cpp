@@ -12,6 +12,7 @@
 #include "platform/BmpDecoder.h"
 #include "platform/GdiplusBitmap.h"
 #include "platform/PngDecoder.h"
+#include "platform/WinGdi.h"
 #include "platform/WinGdiBitmap.h"
 
 namespace {
@@ -195,6 +196,23 @@ TEST(ImageDecoderTest, BitmapHandlesRoundTrip) {
     EXPECT_EQ(none, nullptr);
     EXPECT_EQ(CreateBitmap(0, 1, 1, 32, nullptr), nullptr);
     EXPECT_EQ(CreateBitmap(1, 1, 1, 24, nullptr), nullptr);
+}
+
+// The general object calls of the drawing interface know bitmaps as well as
+// fonts: GetObject describes them and DeleteObject deletes them once.
+TEST(ImageDecoderTest, GetObjectAndDeleteObjectKnowBitmaps) {
+    HBITMAP handle = CreateBitmap(3, 2, 1, 32, nullptr);
+    ASSERT_NE(handle, nullptr);
+    BITMAP info{};
+    EXPECT_EQ(GetObject(handle, 0, nullptr), static_cast<int>(sizeof(BITMAP)));
+    EXPECT_EQ(GetObject(handle, sizeof(BITMAP) - 1, &info), 0);
+    ASSERT_EQ(GetObject(handle, sizeof(BITMAP), &info), static_cast<int>(sizeof(BITMAP)));
+    EXPECT_EQ(info.bmWidth, 3);
+    EXPECT_EQ(info.bmHeight, 2);
+    EXPECT_EQ(info.bmBitsPixel, 32);
+    EXPECT_TRUE(DeleteObject(handle));
+    EXPECT_FALSE(DeleteObject(handle));
+    EXPECT_EQ(GetObject(handle, sizeof(BITMAP), &info), 0);
 }
 
 }  // namespace

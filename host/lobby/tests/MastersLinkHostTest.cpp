@@ -41,7 +41,9 @@ TEST(MastersLinkCodeParseTest, ReadsTheServerSerialOfWellFormedCodesOnly) {
     for (const auto& c : cases) {
         LONG serial = -1;
         EXPECT_EQ(ParseMastersLinkCode(c.code, serial), c.ok) << c.code;
-        if (c.ok) EXPECT_EQ(serial, c.serial) << c.code;
+        if (c.ok) {
+            EXPECT_EQ(serial, c.serial) << c.code;
+        }
     }
     LONG untouched = 0;
     EXPECT_FALSE(ParseMastersLinkCode(nullptr, untouched));
