@@ -7,6 +7,9 @@
 #include <climits>
 #include <cstdio>
 
+#include "platform/WindowManager.h"
+#include "platform/WindowSystem.h"
+
 namespace {
 
 // The last error text of this thread. A plain buffer: a per-thread object
@@ -21,6 +24,21 @@ void RememberError() { SetLastError(dlerror()); }
 
 HMODULE ToModule(void* handle) { return reinterpret_cast<HMODULE>(handle); }
 void* ToHandle(HMODULE module) { return reinterpret_cast<void*>(module); }
+
+// The instance handle the library's own code reports (AfxGetInstanceHandle):
+// the base address it is mapped at.
+HINSTANCE InstanceOf(HMODULE module) {
+    link_map* map = nullptr;
+    if (dlinfo(ToHandle(module), RTLD_DI_LINKMAP, &map) != 0 || map == nullptr || map->l_ld == nullptr) return nullptr;
+    Dl_info info{};
+    if (dladdr(map->l_ld, &info) == 0) return nullptr;
+    return static_cast<HINSTANCE>(info.dli_fbase);
+}
+
+bool IsMappedAt(HINSTANCE base) {
+    Dl_info info{};
+    return dladdr(base, &info) != 0 && info.dli_fbase == base;
+}
 
 }  // namespace
 
@@ -61,10 +79,13 @@ BOOL FreeLibrary(HMODULE module) {
         SetLastError("no module handle given");
         return FALSE;
     }
+    HINSTANCE instance = InstanceOf(module);
     if (dlclose(ToHandle(module)) != 0) {
         RememberError();
         return FALSE;
     }
+    // Window classes go with the code of the library that registered them.
+    if (instance != nullptr && !IsMappedAt(instance)) WindowSystem::Get().Windows().ForgetClassesOf(instance);
     return TRUE;
 }
 

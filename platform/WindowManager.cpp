@@ -67,6 +67,11 @@ bool WindowManager::UnregisterClass(LPCSTR name, HINSTANCE instance) {
     return true;
 }
 
+void WindowManager::ForgetClassesOf(HINSTANCE instance) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::erase_if(m_classes, [instance](const WindowClassRecord& record) { return record.instance == instance; });
+}
+
 bool WindowManager::FindClass(LPCSTR name, HINSTANCE instance, WindowClassRecord* out) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     const WindowClassRecord* any = nullptr;

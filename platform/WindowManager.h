@@ -27,6 +27,10 @@ public:
     // given instance's class.
     ATOM RegisterClass(const WNDCLASS& wndClass);
     bool UnregisterClass(LPCSTR name, HINSTANCE instance);
+    // Drops every class of an instance whose code is gone (a library that
+    // was unloaded), whatever windows remain, so no later window is made
+    // with a procedure that no longer exists.
+    void ForgetClassesOf(HINSTANCE instance);
     bool FindClass(LPCSTR name, HINSTANCE instance, WindowClassRecord* out) const;
 
     // Everything below needs the lock held.

@@ -1,10 +1,12 @@
 // Loading shared libraries and resolving their symbols through module handles.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 
 #include "platform/LibraryLoader.h"
+#include "platform/WinUser.h"
 
 namespace {
 
@@ -68,6 +70,29 @@ TEST(LibraryLoader, SymbolsOfALoadedLibraryStayLocal) {
     // The program's own scope does not see symbols of a library it loaded.
     EXPECT_EQ(GetProcAddress(GetModuleHandle(nullptr), "crypt_gensalt"), nullptr);
     EXPECT_TRUE(FreeLibrary(library));
+}
+
+// A window class registered by a library's code (under the library's
+// instance handle) must not outlive the library: a window made from it later
+// would run a procedure that is no longer mapped.
+TEST(LibraryLoader, UnloadingALibraryDropsTheWindowClassesItRegistered) {
+    if (GetModuleHandle(kCryptLibrary) != nullptr)
+        GTEST_SKIP() << kCryptLibrary << " is already part of the program";
+    HMODULE library = LoadLibrary(kCryptLibrary);
+    ASSERT_NE(library, nullptr) << GetLastLoadError();
+    Dl_info info{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(GetProcAddress(library, "crypt_gensalt")), &info), 0);
+    WNDCLASS wndClass{};
+    wndClass.lpfnWndProc = ::DefWindowProc;
+    wndClass.hInstance = static_cast<HINSTANCE>(info.dli_fbase);
+    wndClass.lpszClassName = "LibraryOwnedClass";
+    ASSERT_NE(RegisterClass(&wndClass), 0);
+    WNDCLASS found{};
+    EXPECT_TRUE(GetClassInfo(nullptr, "LibraryOwnedClass", &found));  // any instance's class of that name
+
+    EXPECT_TRUE(FreeLibrary(library));
+    EXPECT_FALSE(GetClassInfo(nullptr, "LibraryOwnedClass", &found));
+    EXPECT_FALSE(GetClassInfo(wndClass.hInstance, "LibraryOwnedClass", &found));
 }
 
 TEST(LibraryLoader, ErrorTextBelongsToTheThread) {
