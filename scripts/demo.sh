@@ -6,6 +6,11 @@
 set -euo pipefail
 BUILD=${1:-build}
 HOST="$BUILD/bin/tetrad-host"
+# The client's registry values (saved choices, marks) go to a scratch hive,
+# not the user's own.
+export TETRAD_REGISTRY
+TETRAD_REGISTRY=$(mktemp -t tetrad-demo-registry.XXXXXX)
+trap 'rm -f "$TETRAD_REGISTRY" "$TETRAD_REGISTRY.lock"' EXIT
 
 step() { printf '\n== %s\n$ %s\n' "$1" "${*:2}"; "${@:2}"; }
 
@@ -38,3 +43,8 @@ step "A click on the alert's link: the module closes it, leaves the channel and 
     then send MastersChannelAlert.lnkMasters WM_LBUTTONDOWN 1 0x00050005 \
     then send MastersChannelAlert.lnkMasters WM_LBUTTONUP 0 0x00050005 \
     then windows then call ContainerNetworkInfo GetCHSInfo
+
+step "The make-room dialog: the host's UI system builds it on the module's element, which fills the option lists; OK hands title, seats and options to the host" \
+    "$HOST" call ContainerXmlUISystem CreateWnd --in '{"children":{"name":{"value":"MakeRoom"}}}' \
+    then send MakeRoom.btnOK 0x00F5 \
+    then call ContainerNetworkInfo GetGLSInfo
