@@ -5,9 +5,9 @@
 #include <memory>
 #include <thread>
 
-#include "PendingHttpListener.h"
 #include "controls/CZelImageCache.h"
 #include "net/FileCacheSystem.h"
+#include "net/testing/TestHttpServer.h"
 #include "net/tests/CacheTestSupport.h"
 #include "platform/WinGdiBitmap.h"
 #include "platform/WindowSystem.h"
@@ -90,7 +90,7 @@ TEST_F(CZelImageTest, LocalFileLoadsAtOnceAndIsShared) {
 }
 
 TEST_F(CZelImageTest, PendingRemoteImageBecomesReadyWhenItsFileArrives) {
-    PendingHttpListener server;
+    TestHttpServer server({TestHttpServer::Ok(TwoPixelBmp())}, TestHttpServer::Gate::kClosed);
     const std::string url = server.Url("/remote_pic.bmp");
     HWND window = MakeSink();
     CZelPtr<CZelImage> image = Get(url, window);
@@ -99,7 +99,8 @@ TEST_F(CZelImageTest, PendingRemoteImageBecomesReadyWhenItsFileArrives) {
     EXPECT_EQ(image->GetError(), 0);
     EXPECT_EQ(Get(url, window).Get(), image.Get());  // asks for a second message
 
-    ASSERT_TRUE(server.ServeOne(TwoPixelBmp()));
+    ASSERT_TRUE(server.WaitForRequests(1));
+    server.OpenGate();
     ASSERT_TRUE(PumpUntil(1));
     PumpFor(100);
     ASSERT_EQ(Posted().size(), 1u);  // the second ask was the same message
@@ -112,9 +113,11 @@ TEST_F(CZelImageTest, PendingRemoteImageBecomesReadyWhenItsFileArrives) {
 }
 
 TEST_F(CZelImageTest, WaitTimePollsUntilTheFileArrives) {
-    PendingHttpListener server;
+    TestHttpServer server({TestHttpServer::Ok(TwoPixelBmp())}, TestHttpServer::Gate::kClosed);
     const std::string url = server.Url("/waited.bmp");
-    std::thread serve([&server] { server.ServeOne(TwoPixelBmp()); });
+    std::thread serve([&server] {
+        if (server.WaitForRequests(1)) server.OpenGate();
+    });
     CZelPtr<CZelImage> image = Get(url, nullptr, 5000);
     serve.join();
     ASSERT_TRUE(image);

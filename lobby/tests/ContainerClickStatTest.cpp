@@ -14,8 +14,8 @@
 #include "lobby/ContainerClickStat.h"
 #include "lobby/ListRowNotification.h"
 #include "lobby/UserRegistryKey.h"
-#include "lobby/tests/FormCaptureServer.h"
 #include "lobby/tests/LobbyTestHost.h"
+#include "net/testing/TestHttpServer.h"
 #include "platform/WinReg.h"
 #include "xmlui/XmlStringTSystem.h"
 
@@ -194,7 +194,7 @@ protected:
         setenv("TETRAD_REGISTRY", (m_directory + "/registry").c_str(), 1);
         LobbyTestHost::SetUp();
         ASSERT_NE(m_server.Port(), 0);
-        Host().config["click_stat_url.value"] = m_server.Url();
+        Host().config["click_stat_url.value"] = m_server.Url("/stat");
         SetSampling(kOpenSampling);
         XmlStringTSystem::GetInstance()->SetString("IDS_CLICK_REGISTRY", kMarkName);
     }
@@ -237,7 +237,9 @@ protected:
     }
 
     std::string m_directory;
-    lobby_test::FormCaptureServer m_server;
+    // Answers every form with an empty 200 and keeps its body.
+    TestHttpServer m_server{{"HTTP/1.0 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+                            TestHttpServer::Gate::kOpen};
 };
 
 // ---- records ----

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "CacheTestSupport.h"
-#include "GatedHttpServer.h"
 #include "net/FileCacheSystem.h"
+#include "net/testing/TestHttpServer.h"
 #include "platform/WinReg.h"
 #include "platform/WindowSystem.h"
 
@@ -59,7 +59,7 @@ TEST_F(FileCacheSystemTest, LocalPathRules) {
 
 TEST_F(FileCacheSystemTest, ComputedPathIsCutToTheBuffer) {
     auto cache = MakeCache();
-    GatedHttpServer server(GatedHttpServer::Ok("x"), GatedHttpServer::Mode::kStallBeforeHead);
+    TestHttpServer server({TestHttpServer::Ok("x"), TestHttpServer::Stall::kBeforeHead}, TestHttpServer::Gate::kOpen);
     const std::string full = Dir("general") + "127.0.0.1A";
     char small[24];
     ASSERT_LT(sizeof(small) - 1, full.size());
@@ -100,7 +100,7 @@ TEST_F(FileCacheSystemTest, InstallRootChoosesTheAvatarDirectory) {
 
 TEST_F(FileCacheSystemTest, TwoWindowsShareOneDownloadAndEachIsToldOnce) {
     auto cache = MakeCache();
-    GatedHttpServer server(GatedHttpServer::Ok("picture bytes"), GatedHttpServer::Mode::kRespond, true);
+    TestHttpServer server({TestHttpServer::Ok("picture bytes")}, TestHttpServer::Gate::kClosed);
     const std::string url = server.Url("/pic_1.png");
     HWND first = MakeSink();
     HWND second = MakeSink();
@@ -110,7 +110,7 @@ TEST_F(FileCacheSystemTest, TwoWindowsShareOneDownloadAndEachIsToldOnce) {
     EXPECT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), first, kArrived, 1, 2, FALSE, TRUE), 2);
     EXPECT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), second, kArrived, 3, 4, FALSE, TRUE), 2);
     EXPECT_EQ(cache->NotifyWhenReady(url.c_str(), nullptr, second, kArrived + 1, 5, 6), 1);
-    ASSERT_TRUE(server.WaitForConnections(1));
+    ASSERT_TRUE(server.WaitForRequests(1));
     server.OpenGate();
 
     ASSERT_TRUE(PumpUntil(3));
@@ -118,7 +118,7 @@ TEST_F(FileCacheSystemTest, TwoWindowsShareOneDownloadAndEachIsToldOnce) {
     const std::vector<PostedMessage> expected = {
         {first, kArrived, 1, 2}, {second, kArrived, 3, 4}, {second, kArrived + 1, 5, 6}};
     EXPECT_EQ(Posted(), expected);
-    EXPECT_EQ(server.Connections(), 1);
+    EXPECT_EQ(server.RequestCount(), 1);
     EXPECT_EQ(ReadFile(m_path), "picture bytes");
     EXPECT_FALSE(std::filesystem::exists(std::string(m_path) + ".__T"));
     EXPECT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), first, kArrived, 1, 2, FALSE, TRUE), 1);
@@ -139,7 +139,7 @@ TEST_F(FileCacheSystemTest, NotifyWhenReadyAnswers) {
 
 TEST_F(FileCacheSystemTest, ForceFetchesAgainAndCallerPathIsKept) {
     auto cache = MakeCache();
-    GatedHttpServer server(GatedHttpServer::Ok("fresh"));
+    TestHttpServer server({TestHttpServer::Ok("fresh")}, TestHttpServer::Gate::kOpen);
     HWND window = MakeSink();
     const std::string path = Dir("mine") + "file.bin";
     std::filesystem::create_directories(Dir("mine"));
@@ -156,15 +156,15 @@ TEST_F(FileCacheSystemTest, ForceFetchesAgainAndCallerPathIsKept) {
 TEST_F(FileCacheSystemTest, ThreeFailuresRefuseThePathForTheRefusalPeriod) {
     WindowSystem::Get().Clock().UseManualTime(1000000);
     auto cache = MakeCache();
-    GatedHttpServer server(GatedHttpServer::NotFound());
+    TestHttpServer server({TestHttpServer::NotFound()}, TestHttpServer::Gate::kOpen);
     HWND window = MakeSink();
     const std::string url = server.Url("/missing.png");
     ASSERT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), window, kArrived, 1, 1, FALSE, TRUE), 2);
-    ASSERT_TRUE(server.WaitForConnections(3));
+    ASSERT_TRUE(server.WaitForRequests(3));
     for (int i = 0; i < 500 && !cache->HasFailure(m_path); ++i) Sleep(10);
     ASSERT_TRUE(cache->HasFailure(m_path));
     PumpFor(150);
-    EXPECT_EQ(server.Connections(), 3);
+    EXPECT_EQ(server.RequestCount(), 3);
     EXPECT_TRUE(Posted().empty());
     EXPECT_FALSE(std::filesystem::exists(m_path));
 
@@ -178,15 +178,15 @@ TEST_F(FileCacheSystemTest, ThreeFailuresRefuseThePathForTheRefusalPeriod) {
     EXPECT_EQ(cache->GetState(url.c_str(), m_path, sizeof(m_path)), 2);
     EXPECT_FALSE(cache->HasFailure(m_path));
     EXPECT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), window, kArrived, 1, 1, FALSE, TRUE), 2);
-    EXPECT_TRUE(server.WaitForConnections(4));
+    EXPECT_TRUE(server.WaitForRequests(4));
 }
 
 TEST_F(FileCacheSystemTest, BodyCutShortOfItsLengthIsAFailure) {
     auto cache = MakeCache();
-    GatedHttpServer server("HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nonly part");
+    TestHttpServer server({"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nonly part"}, TestHttpServer::Gate::kOpen);
     const std::string url = server.Url("/cut.bin");
     ASSERT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), MakeSink(), kArrived, 0, 0, FALSE, TRUE), 2);
-    ASSERT_TRUE(server.WaitForConnections(3));
+    ASSERT_TRUE(server.WaitForRequests(3));
     for (int i = 0; i < 500 && !cache->HasFailure(m_path); ++i) Sleep(10);
     EXPECT_TRUE(cache->HasFailure(m_path));
     EXPECT_FALSE(std::filesystem::exists(m_path));
@@ -197,7 +197,7 @@ TEST_F(FileCacheSystemTest, BodyCutShortOfItsLengthIsAFailure) {
 
 TEST_F(FileCacheSystemTest, FullJobTableDropsTheRequest) {
     auto cache = MakeCache();
-    GatedHttpServer server(GatedHttpServer::Ok("x"), GatedHttpServer::Mode::kStallBeforeHead);
+    TestHttpServer server({TestHttpServer::Ok("x"), TestHttpServer::Stall::kBeforeHead}, TestHttpServer::Gate::kOpen);
     HWND window = MakeSink();
     for (int i = 0; i < FileCacheSystem::kJobSlots; ++i) {
         const std::string url = server.Url("/job" + std::to_string(i));
@@ -212,12 +212,12 @@ TEST_F(FileCacheSystemTest, FullJobTableDropsTheRequest) {
 // Destruction aborts a download stalled before its response head or inside
 // its body, and returns.
 TEST_F(FileCacheSystemTest, DestructionDuringStalledDownloadReturns) {
-    for (GatedHttpServer::Mode mode : {GatedHttpServer::Mode::kStallBeforeHead, GatedHttpServer::Mode::kStallInBody}) {
+    for (TestHttpServer::Stall stall : {TestHttpServer::Stall::kBeforeHead, TestHttpServer::Stall::kInBody}) {
         auto cache = MakeCache();
-        GatedHttpServer server(GatedHttpServer::Ok(std::string(20000, 'z')), mode);
+        TestHttpServer server({TestHttpServer::Ok(std::string(20000, 'z')), stall}, TestHttpServer::Gate::kOpen);
         const std::string url = server.Url("/stall.bin");
         ASSERT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), nullptr, 0, 0, 0, FALSE, TRUE), 2);
-        ASSERT_TRUE(server.WaitForConnections(1));
+        ASSERT_TRUE(server.WaitForRequests(1));
         auto destroyed = std::async(std::launch::async, [&cache] { cache.reset(); });
         ASSERT_EQ(destroyed.wait_for(std::chrono::seconds(10)), std::future_status::ready);
         EXPECT_FALSE(std::filesystem::exists(m_path));

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "TestHttpServer.h"
+#include "net/testing/TestHttpServer.h"
 #include "net/SocketHttpClient.h"
 
 namespace {
@@ -149,7 +149,7 @@ TEST(SocketHttpClientTest, UnreachableOrUnusableUrlFails) {
 }
 
 TEST(SocketHttpClientTest, CloseFromAnotherThreadEndsBlockedRead) {
-    TestHttpServer server({{"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nfirst", true}});
+    TestHttpServer server({{"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nfirst", TestHttpServer::Stall::kAfterResponse}});
     SocketHttpClient client;
     ASSERT_TRUE(client.Open(server.Url("/slow").c_str(), nullptr, nullptr, nullptr));
     char buffer[64];
@@ -193,7 +193,7 @@ TEST(SocketHttpClientTest, DownloadToFileFailures) {
 }
 
 TEST(SocketHttpClientTest, DownloadCutShortByCloseFails) {
-    TestHttpServer server({{"HTTP/1.0 200 OK\r\n\r\npart", true}});
+    TestHttpServer server({{"HTTP/1.0 200 OK\r\n\r\npart", TestHttpServer::Stall::kAfterResponse}});
     const std::string path = TempPath("cut");
     SocketHttpClient client;
     auto download = std::async(std::launch::async, [&] {

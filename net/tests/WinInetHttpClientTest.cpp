@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "TestHttpServer.h"
+#include "net/testing/TestHttpServer.h"
 #include "net/WinInetHttpClient.h"
 #include "platform/WinFile.h"
 

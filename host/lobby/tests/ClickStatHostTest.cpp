@@ -11,7 +11,7 @@
 #include "host/lobby/tests/LobbyTestHost.h"
 #include "lobby/ContainerClickStat.h"
 #include "lobby/UserRegistryKey.h"
-#include "lobby/tests/FormCaptureServer.h"
+#include "net/testing/TestHttpServer.h"
 #include "platform/WinReg.h"
 #include "xmlui/XmlConfigSystem.h"
 #include "xmlui/XmlStringTSystem.h"
@@ -149,9 +149,10 @@ TEST_F(ClickStatHostTest, ModuleElementUploadsOnceThroughTheHost) {
               ContainerClickStat::kDefaultStatUrl);
     EXPECT_EQ(XmlStringTSystem::GetInstance()->GetString("IDS_FORMAT_CLICK_KEI"),
               "1,20260101000000,20270101000000,10");
-    FormCaptureServer server;
+    TestHttpServer server({"HTTP/1.0 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+                          TestHttpServer::Gate::kOpen);
     ASSERT_NE(server.Port(), 0);
-    XmlConfigSystem::GetInstance()->SetConfigInfo(ContainerClickStat::kStatUrlKey, server.Url().c_str());
+    XmlConfigSystem::GetInstance()->SetConfigInfo(ContainerClickStat::kStatUrlKey, server.Url("/stat").c_str());
     XmlStringTSystem::GetInstance()->SetString("IDS_FORMAT_CLICK_KEI", "1,20260101000000,20270101000000,7");
 
     ASSERT_TRUE(Model().SelectChannel(2));  // masters and silgam
