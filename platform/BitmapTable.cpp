@@ -2,30 +2,17 @@
 
 #include <utility>
 
+// Never destroyed: bitmaps may still be drawn or deleted from code that runs
+// while the binary's static objects are being destroyed at exit.
 BitmapTable& BitmapTable::Get() {
-    static BitmapTable table;
-    return table;
+    static BitmapTable* table = new BitmapTable;
+    return *table;
 }
 
-HBITMAP BitmapTable::Add(PixelImage image) {
-    std::lock_guard<std::mutex> hold(m_mutex);
-    m_lastHandle += 4;
-    auto handle = reinterpret_cast<HBITMAP>(m_lastHandle);
-    m_bitmaps.emplace(handle, std::move(image));
-    return handle;
-}
+HBITMAP BitmapTable::Add(PixelImage image) { return m_bitmaps.Add(std::move(image)); }
 
-bool BitmapTable::Find(HBITMAP bitmap, PixelImage* image) const {
-    std::lock_guard<std::mutex> hold(m_mutex);
-    auto it = m_bitmaps.find(bitmap);
-    if (it == m_bitmaps.end()) return false;
-    if (image != nullptr) *image = it->second;
-    return true;
-}
+bool BitmapTable::Find(HBITMAP bitmap, PixelImage* image) const { return m_bitmaps.Find(bitmap, image); }
 
-bool BitmapTable::Contains(HBITMAP bitmap) const { return Find(bitmap, nullptr); }
+bool BitmapTable::Contains(HBITMAP bitmap) const { return m_bitmaps.Contains(bitmap); }
 
-bool BitmapTable::Remove(HBITMAP bitmap) {
-    std::lock_guard<std::mutex> hold(m_mutex);
-    return m_bitmaps.erase(bitmap) != 0;
-}
+bool BitmapTable::Remove(HBITMAP bitmap) { return m_bitmaps.Remove(bitmap); }

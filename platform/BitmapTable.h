@@ -3,9 +3,7 @@
 // objects' handles, and are never reused, so a deleted handle stays invalid.
 #pragma once
 
-#include <mutex>
-#include <unordered_map>
-
+#include "platform/HandleTable.h"
 #include "platform/PixelImage.h"
 #include "platform/WinTypes.h"
 
@@ -17,6 +15,7 @@ public:
     BitmapTable(const BitmapTable&) = delete;
     BitmapTable& operator=(const BitmapTable&) = delete;
 
+    // A null handle once the range is spent.
     HBITMAP Add(PixelImage image);
     // A copy of the bitmap's pixels; false for an unknown handle.
     bool Find(HBITMAP bitmap, PixelImage* image) const;
@@ -24,7 +23,5 @@ public:
     bool Remove(HBITMAP bitmap);
 
 private:
-    mutable std::mutex m_mutex;
-    std::unordered_map<HBITMAP, PixelImage> m_bitmaps;
-    UINT_PTR m_lastHandle = 0x7B000000;
+    HandleTable<HBITMAP, PixelImage> m_bitmaps{0x7B000004, 4};
 };

@@ -7,8 +7,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
 
+#include "platform/HandleTable.h"
 #include "platform/WinUser.h"
 
 namespace {
@@ -31,40 +31,14 @@ struct TimerEvent {
     DWORD threadId = 0;
 };
 
-// The events of this binary by identifier. An event stays here until its
-// thread has ended, so that a later kill can still wait for it.
-class EventTable {
-public:
-    UINT Add(const std::shared_ptr<TimerEvent>& event) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        do {
-            ++m_last;
-        } while (m_last == 0 || m_events.count(m_last) != 0);
-        event->id = m_last;
-        m_events.emplace(m_last, event);
-        return m_last;
-    }
-    std::shared_ptr<TimerEvent> Find(UINT id) const {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto found = m_events.find(id);
-        return found == m_events.end() ? nullptr : found->second;
-    }
-    void Remove(const TimerEvent& event) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto found = m_events.find(event.id);
-        if (found != m_events.end() && found->second.get() == &event) m_events.erase(found);
-    }
+using TimerEvents = HandleTable<UINT, std::shared_ptr<TimerEvent>>;
 
-private:
-    mutable std::mutex m_mutex;
-    std::unordered_map<UINT, std::shared_ptr<TimerEvent>> m_events;
-    UINT m_last = 0;
-};
-
-// Never destroyed: timer threads may still end while the binary's static
-// objects are being destroyed at exit.
-EventTable& Events() {
-    static EventTable* table = new EventTable;
+// The events of this binary by identifier, counted from 1 and never handed
+// out twice. An event stays here until its thread has ended, so that a later
+// kill can still wait for it. Never destroyed: timer threads may still end
+// while the binary's static objects are being destroyed at exit.
+TimerEvents& Events() {
+    static TimerEvents* table = new TimerEvents(1, 1);
     return *table;
 }
 
@@ -90,7 +64,7 @@ void RunEvent(std::shared_ptr<TimerEvent> event) {
     event->finished = true;
     event->changed.notify_all();
     lock.unlock();
-    Events().Remove(*event);
+    Events().Remove(event->id);
 }
 
 }  // namespace
@@ -110,19 +84,20 @@ MMRESULT timeSetEvent(UINT delay, UINT /*resolution*/, LPTIMECALLBACK callback, 
     event->user = user;
     event->periodic = (eventType & TIME_PERIODIC) != 0;
     event->killSynchronous = (eventType & TIME_KILL_SYNCHRONOUS) != 0;
-    UINT id = Events().Add(event);
+    event->id = Events().Add(event);
+    if (event->id == 0) return 0;
     try {
         std::thread(RunEvent, event).detach();
     } catch (const std::system_error&) {
-        Events().Remove(*event);
+        Events().Remove(event->id);
         return 0;
     }
-    return id;
+    return event->id;
 }
 
 MMRESULT timeKillEvent(UINT id) {
-    std::shared_ptr<TimerEvent> event = Events().Find(id);
-    if (!event) return MMSYSERR_INVALPARAM;
+    std::shared_ptr<TimerEvent> event;
+    if (!Events().Find(id, &event)) return MMSYSERR_INVALPARAM;
     std::unique_lock<std::mutex> lock(event->mutex);
     event->killed = true;
     event->changed.notify_all();

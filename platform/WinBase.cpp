@@ -5,8 +5,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
 
+#include "platform/HandleTable.h"
 #include "platform/WinUser.h"
 #include "platform/WindowSystem.h"
 
@@ -32,41 +32,26 @@ struct KernelObject {
     DWORD exitCode = STILL_ACTIVE;
 };
 
-// The handles of this binary: numbers that are never handed out twice, so a
-// stale handle can never reach a newer object.
-class HandleTable {
-public:
-    HANDLE Add(std::shared_ptr<KernelObject> object) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_last += 4;
-        m_objects.emplace(m_last, std::move(object));
-        return reinterpret_cast<HANDLE>(m_last);
-    }
-    std::shared_ptr<KernelObject> Find(HANDLE handle, KernelObject::Kind kind) const {
-        std::shared_ptr<KernelObject> object = Find(handle);
-        return object && object->kind == kind ? object : nullptr;
-    }
-    std::shared_ptr<KernelObject> Find(HANDLE handle) const {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto found = m_objects.find(reinterpret_cast<UINT_PTR>(handle));
-        return found == m_objects.end() ? nullptr : found->second;
-    }
-    bool Remove(HANDLE handle) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_objects.erase(reinterpret_cast<UINT_PTR>(handle)) != 0;
-    }
+using KernelObjects = HandleTable<HANDLE, std::shared_ptr<KernelObject>>;
 
-private:
-    mutable std::mutex m_mutex;
-    std::unordered_map<UINT_PTR, std::shared_ptr<KernelObject>> m_objects;
-    UINT_PTR m_last = 0x1000;
-};
-
-// Never destroyed: threads may still wait or end while the binary's static
-// objects are being destroyed at exit.
-HandleTable& Handles() {
-    static HandleTable* table = new HandleTable;
+// The handles of this binary, never handed out twice, so a stale handle can
+// never reach a newer object. Never destroyed: threads may still wait or end
+// while the binary's static objects are being destroyed at exit.
+KernelObjects& Handles() {
+    static KernelObjects* table = new KernelObjects(0x1004, 4);
     return *table;
+}
+
+std::shared_ptr<KernelObject> FindObject(HANDLE handle) {
+    std::shared_ptr<KernelObject> object;
+    Handles().Find(handle, &object);
+    return object;
+}
+
+// The object behind `handle` when it is of `kind`.
+std::shared_ptr<KernelObject> FindObject(HANDLE handle, KernelObject::Kind kind) {
+    std::shared_ptr<KernelObject> object = FindObject(handle);
+    return object && object->kind == kind ? object : nullptr;
 }
 
 struct ThreadStart {
@@ -104,7 +89,7 @@ HANDLE CreateEventA(LPSECURITY_ATTRIBUTES /*attributes*/, BOOL manualReset, BOOL
 }
 
 BOOL SetEvent(HANDLE event) {
-    std::shared_ptr<KernelObject> object = Handles().Find(event, KernelObject::Kind::Event);
+    std::shared_ptr<KernelObject> object = FindObject(event, KernelObject::Kind::Event);
     if (!object) return FALSE;
     std::lock_guard<std::mutex> lock(object->mutex);
     object->signalled = true;
@@ -113,7 +98,7 @@ BOOL SetEvent(HANDLE event) {
 }
 
 BOOL ResetEvent(HANDLE event) {
-    std::shared_ptr<KernelObject> object = Handles().Find(event, KernelObject::Kind::Event);
+    std::shared_ptr<KernelObject> object = FindObject(event, KernelObject::Kind::Event);
     if (!object) return FALSE;
     std::lock_guard<std::mutex> lock(object->mutex);
     object->signalled = false;
@@ -121,7 +106,7 @@ BOOL ResetEvent(HANDLE event) {
 }
 
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
-    std::shared_ptr<KernelObject> object = Handles().Find(handle);
+    std::shared_ptr<KernelObject> object = FindObject(handle);
     if (!object) return WAIT_FAILED;
     std::unique_lock<std::mutex> lock(object->mutex);
     auto signalled = [&] { return object->signalled; };
@@ -154,7 +139,7 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES /*attributes*/, SIZE_T /*stackSize*/, 
 }
 
 DWORD ResumeThread(HANDLE thread) {
-    std::shared_ptr<KernelObject> object = Handles().Find(thread, KernelObject::Kind::Thread);
+    std::shared_ptr<KernelObject> object = FindObject(thread, KernelObject::Kind::Thread);
     if (!object) return static_cast<DWORD>(-1);
     std::lock_guard<std::mutex> lock(object->mutex);
     DWORD previous = object->suspendCount;
@@ -163,7 +148,7 @@ DWORD ResumeThread(HANDLE thread) {
 }
 
 BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode) {
-    std::shared_ptr<KernelObject> object = Handles().Find(thread, KernelObject::Kind::Thread);
+    std::shared_ptr<KernelObject> object = FindObject(thread, KernelObject::Kind::Thread);
     if (!object || exitCode == nullptr) return FALSE;
     std::lock_guard<std::mutex> lock(object->mutex);
     *exitCode = object->exitCode;

@@ -12,14 +12,15 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <string>
 
+#include "platform/HandleTable.h"
+
 // An open key: its path below the root, as spelt in the hive, and the
-// access it was opened with.
+// access it was opened with. Handles are numbers that stand for one; the
+// key itself stays in the table below.
 struct RegistryKeyHandle {
     std::string path;
     REGSAM access = 0;
@@ -228,14 +229,15 @@ std::string StoredPath(const Hive& hive, const std::string& path) {
 
 // ---- handles ----
 
-std::mutex& HandleMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
+using KeyHandles = HandleTable<HKEY, RegistryKeyHandle>;
 
-std::set<HKEY>& LiveHandles() {
-    static std::set<HKEY> handles;
-    return handles;
+// The open keys of this binary. Handles are never handed out twice, so a
+// closed handle stays invalid; their range stays clear of the root's handle.
+// Never destroyed: keys may still be used or closed while the binary's
+// static objects are being destroyed at exit.
+KeyHandles& Handles() {
+    static KeyHandles* table = new KeyHandles(0x00A00004, 4);
+    return *table;
 }
 
 // The path and access behind a handle; false for a handle that is neither
@@ -246,19 +248,14 @@ bool Resolve(HKEY key, std::string& path, REGSAM& access) {
         access = KEY_ALL_ACCESS;
         return true;
     }
-    std::lock_guard<std::mutex> guard(HandleMutex());
-    if (LiveHandles().count(key) == 0) return false;
-    path = key->path;
-    access = key->access;
+    RegistryKeyHandle open;
+    if (!Handles().Find(key, &open)) return false;
+    path = open.path;
+    access = open.access;
     return true;
 }
 
-HKEY NewHandle(const std::string& path, REGSAM access) {
-    HKEY handle = new RegistryKeyHandle{path, access};
-    std::lock_guard<std::mutex> guard(HandleMutex());
-    LiveHandles().insert(handle);
-    return handle;
-}
+HKEY NewHandle(const std::string& path, REGSAM access) { return Handles().Add(RegistryKeyHandle{path, access}); }
 
 // `base` joined with `subKey`. Subkey paths are relative: no leading
 // backslash and no empty component; a trailing backslash is dropped.
@@ -308,7 +305,7 @@ LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM desired, HKEY* result)
     Hive hive = LoadHive(file);
     if (!KeyExists(hive, path)) return ERROR_FILE_NOT_FOUND;
     *result = NewHandle(StoredPath(hive, path), desired);
-    return ERROR_SUCCESS;
+    return *result != nullptr ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;  // no handle left to give
 }
 
 LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM desired, LPVOID, HKEY* result,
@@ -329,7 +326,7 @@ LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM desire
     }
     if (disposition != nullptr) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
     *result = NewHandle(StoredPath(hive, path), desired);
-    return ERROR_SUCCESS;
+    return *result != nullptr ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;  // no handle left to give
 }
 
 LONG RegQueryValueExA(HKEY key, LPCSTR valueName, DWORD*, DWORD* type, BYTE* data, DWORD* dataSize) {
@@ -389,10 +386,5 @@ LONG RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* d
 
 LONG RegCloseKey(HKEY key) {
     if (key == HKEY_CURRENT_USER) return ERROR_SUCCESS;
-    {
-        std::lock_guard<std::mutex> guard(HandleMutex());
-        if (LiveHandles().erase(key) == 0) return ERROR_INVALID_HANDLE;
-    }
-    delete key;
-    return ERROR_SUCCESS;
+    return Handles().Remove(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
