@@ -73,7 +73,7 @@ Status Bitmap::GetHBITMAP(ARGB background, HBITMAP* bitmap) const {
     for (std::uint32_t& pixel : drawn.pixels)
         pixel = 0xFF000000u | Blend(pixel, background, 16) | Blend(pixel, background, 8) | Blend(pixel, background, 0);
     *bitmap = BitmapTable::Get().Add(std::move(drawn));
-    return Ok;
+    return *bitmap != nullptr ? Ok : GenericError;
 }
 
 }  // namespace Gdiplus

@@ -95,9 +95,11 @@ private:
     std::unordered_map<HINTERNET, std::unique_ptr<InternetHandle>> m_handles;
 };
 
+// Never destroyed: a transfer on another thread may still use its handles
+// while the binary's static objects are being destroyed at exit.
 HandleTable& Handles() {
-    static HandleTable table;
-    return table;
+    static HandleTable* table = new HandleTable;
+    return *table;
 }
 
 template <class T>
