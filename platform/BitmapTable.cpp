@@ -2,11 +2,11 @@
 
 #include <utility>
 
-// Never destroyed: bitmaps may still be drawn or deleted from code that runs
-// while the binary's static objects are being destroyed at exit.
+// A static object: it goes with its binary, so a module's bitmaps are freed
+// when the module unloads rather than left behind by unmapped code.
 BitmapTable& BitmapTable::Get() {
-    static BitmapTable* table = new BitmapTable;
-    return *table;
+    static BitmapTable table;
+    return table;
 }
 
 HBITMAP BitmapTable::Add(PixelImage image) { return m_bitmaps.Add(std::move(image)); }

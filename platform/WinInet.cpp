@@ -95,11 +95,11 @@ private:
     std::unordered_map<HINTERNET, std::unique_ptr<InternetHandle>> m_handles;
 };
 
-// Never destroyed: a transfer on another thread may still use its handles
-// while the binary's static objects are being destroyed at exit.
+// A static object: it goes with its binary, so a module's handles are freed
+// when the module unloads.
 HandleTable& Handles() {
-    static HandleTable* table = new HandleTable;
-    return *table;
+    static HandleTable table;
+    return table;
 }
 
 template <class T>

@@ -233,11 +233,11 @@ using KeyHandles = HandleTable<HKEY, RegistryKeyHandle>;
 
 // The open keys of this binary. Handles are never handed out twice, so a
 // closed handle stays invalid; their range stays clear of the root's handle.
-// Never destroyed: keys may still be used or closed while the binary's
-// static objects are being destroyed at exit.
+// A static object: it goes with its binary, so a module's table is freed
+// when the module unloads (keys are opened and closed within one call).
 KeyHandles& Handles() {
-    static KeyHandles* table = new KeyHandles(0x00A00004, 4);
-    return *table;
+    static KeyHandles table(0x00A00004, 4);
+    return table;
 }
 
 // The path and access behind a handle; false for a handle that is neither
