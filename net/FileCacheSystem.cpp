@@ -1,8 +1,10 @@
 #include "net/FileCacheSystem.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -14,7 +16,19 @@ namespace {
 constexpr DWORD kIdleSleep = 100;
 constexpr DWORD kShutdownStep = 10;
 constexpr int kChunkSize = 4096;
-constexpr char kTemporarySuffix[] = ".__T";
+constexpr char kTemporaryPrefix[] = ".__T";
+
+// A fresh name in the folder of `localPath` for the download's file until
+// it is complete. It is short, whatever the length of the file's own name
+// (which may use up the system's limit of 255 bytes), and unique: the
+// process and a count of this process's downloads. '_' never occurs in a
+// name made from a URL, so it cannot be a cached file's name either.
+std::string TemporaryPath(const std::string& localPath) {
+    static std::atomic<unsigned long> s_count{0};
+    const std::size_t slash = localPath.rfind('/');
+    const std::string directory = slash == std::string::npos ? std::string() : localPath.substr(0, slash + 1);
+    return directory + kTemporaryPrefix + std::to_string(getpid()) + "-" + std::to_string(++s_count);
+}
 
 // Copies `text` into the caller's buffer, cut to its size.
 void CopyToBuffer(const std::string& text, LPSTR buffer, int size) {
@@ -142,7 +156,9 @@ int FileCacheSystem::GetState(LPCSTR url, LPSTR path, int pathSize) {
         CCriticalSectionLock hold(&m_lock);
         localPath = m_paths.LocalPath(url, PathBufferSize(path, pathSize));
         CopyToBuffer(localPath, path, pathSize);
-        if (localPath.empty() || IsRefusedLocked(localPath)) return kUnavailable;
+        // A final failure is reported whatever its age: no job is queued for
+        // the path until a later Request forgets the failure and asks again.
+        if (localPath.empty() || m_failures.count(localPath) != 0) return kUnavailable;
     }
     return FileExists(localPath) ? kOnDisk : kPending;
 }
@@ -250,7 +266,7 @@ bool FileCacheSystem::Download(int index, const std::string& url, const std::str
         m_jobs[index]->activeClient = &client;
     }
     bool success = false;
-    const std::string temporary = localPath + kTemporarySuffix;
+    const std::string temporary = TemporaryPath(localPath);
     int length = -1;  // a GET that reports the response's Content-Length
     if (client.Open(url.c_str(), nullptr, &length, nullptr)) {
         if (std::FILE* file = std::fopen(temporary.c_str(), "wb")) {

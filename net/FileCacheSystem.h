@@ -56,9 +56,9 @@ public:
     // kRefusalPeriod ms ago.
     int Request(LPCSTR url, LPSTR path, int pathSize, HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                 BOOL force, BOOL computePath);
-    // The local path of `url` into `path`; 0 when it has none or failed
-    // finally less than kRefusalPeriod ms ago, 1 when the file is on disk,
-    // else 2.
+    // The local path of `url` into `path`; 0 when it has none or its final
+    // failure is remembered (however old: only Request forgets it), 1 when
+    // the file is on disk, else 2.
     int GetState(LPCSTR url, LPSTR path, int pathSize);
     // Posts the message at once when the file of `url` (at `path`, or the
     // computed path when null) is on disk, else adds it to the file's queued

@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "controls/CZelImageCache.h"
@@ -124,17 +125,25 @@ TEST_F(CZelImageTest, WaitTimePollsUntilTheFileArrives) {
     EXPECT_TRUE(image->IsReady());
 }
 
+// A picture whose download failed finally gives up instead of waiting, also
+// when it looks only after the cache's refusal period is over (no job is
+// queued for it then either).
 TEST_F(CZelImageTest, FileTheCacheCannotProvideSetsErrorThree) {
-    // Nothing listens there: three quick failures, then the URL is refused.
-    const std::string url = "http://127.0.0.1:1/refused.png";
-    CZelPtr<CZelImage> image = Get(url);
-    ASSERT_TRUE(image);
-    const std::string path = m_cache->ComputePath(url.c_str());
-    for (int i = 0; i < 500 && !m_cache->HasFailure(path.c_str()); ++i) Sleep(10);
-    ASSERT_TRUE(m_cache->HasFailure(path.c_str()));
-    EXPECT_FALSE(image->IsReady());
-    EXPECT_EQ(image->GetError(), CZelImage::kErrorNoFile);
-    EXPECT_FALSE(Get(url, nullptr, 0, TRUE));
+    WindowSystem::Get().Clock().UseManualTime(1000000);
+    for (DWORD lookedAfter : {DWORD{0}, FileCacheSystem::kRefusalPeriod + 1}) {
+        SCOPED_TRACE(lookedAfter);
+        // Nothing listens there: three quick failures, then the URL is refused.
+        const std::string url = "http://127.0.0.1:1/refused" + std::to_string(lookedAfter) + ".png";
+        CZelPtr<CZelImage> image = Get(url);
+        ASSERT_TRUE(image);
+        const std::string path = m_cache->ComputePath(url.c_str());
+        for (int i = 0; i < 500 && !m_cache->HasFailure(path.c_str()); ++i) Sleep(10);
+        ASSERT_TRUE(m_cache->HasFailure(path.c_str()));
+        WindowSystem::Get().Clock().Advance(lookedAfter);
+        EXPECT_FALSE(image->IsReady());
+        EXPECT_EQ(image->GetError(), CZelImage::kErrorNoFile);
+        if (lookedAfter == 0) EXPECT_FALSE(Get(url, nullptr, 0, TRUE));
+    }
 }
 
 // A file that keeps failing to decode is given up from the tenth attempt on,

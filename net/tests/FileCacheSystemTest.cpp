@@ -120,7 +120,7 @@ TEST_F(FileCacheSystemTest, TwoWindowsShareOneDownloadAndEachIsToldOnce) {
     EXPECT_EQ(Posted(), expected);
     EXPECT_EQ(server.RequestCount(), 1);
     EXPECT_EQ(ReadFile(m_path), "picture bytes");
-    EXPECT_FALSE(std::filesystem::exists(std::string(m_path) + ".__T"));
+    EXPECT_EQ(FilesIn(Dir("general")), std::vector<std::string>{std::filesystem::path(m_path).filename()});
     EXPECT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), first, kArrived, 1, 2, FALSE, TRUE), 1);
     EXPECT_EQ(cache->GetState(url.c_str(), m_path, sizeof(m_path)), 1);
 }
@@ -173,12 +173,40 @@ TEST_F(FileCacheSystemTest, ThreeFailuresRefuseThePathForTheRefusalPeriod) {
     EXPECT_EQ(cache->GetState(url.c_str(), m_path, sizeof(m_path)), 0);
     EXPECT_EQ(cache->NotifyWhenReady(url.c_str(), nullptr, window, kArrived, 1, 1), 0);
 
-    // Once the period is over, a stale failure no longer blocks the path.
+    // Once the period is over the failure is still reported, however old,
+    // since no job is queued for it; asking again clears it and queues one.
     WindowSystem::Get().Clock().Advance(1);
-    EXPECT_EQ(cache->GetState(url.c_str(), m_path, sizeof(m_path)), 2);
-    EXPECT_FALSE(cache->HasFailure(m_path));
+    EXPECT_EQ(cache->GetState(url.c_str(), m_path, sizeof(m_path)), 0);
+    WindowSystem::Get().Clock().Advance(10 * FileCacheSystem::kRefusalPeriod);
+    EXPECT_EQ(cache->GetState(url.c_str(), m_path, sizeof(m_path)), 0);
+    EXPECT_TRUE(cache->HasFailure(m_path));
     EXPECT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), window, kArrived, 1, 1, FALSE, TRUE), 2);
+    EXPECT_FALSE(cache->HasFailure(m_path));
+    EXPECT_EQ(cache->GetState(url.c_str(), m_path, sizeof(m_path)), 2);
     EXPECT_TRUE(server.WaitForRequests(4));
+}
+
+// File names up to the system's limit of 255 bytes are stored, each with one
+// download; the temporary file of a download never outlives it.
+TEST_F(FileCacheSystemTest, LongestFileNamesAreStored) {
+    auto cache = MakeCache();
+    TestHttpServer server({TestHttpServer::Ok("long")}, TestHttpServer::Gate::kOpen);
+    HWND window = MakeSink();
+    const std::string host = server.Url("/").substr(7);  // "127.0.0.1:<port>/", kept in the name
+    std::vector<std::string> names;
+    for (std::size_t length : {200, 251, 252, 254, 255}) {
+        SCOPED_TRACE(length);
+        const std::string url = server.Url("/" + std::string(length - host.size(), 'n'));
+        ASSERT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), window, kArrived, length, 0, FALSE, TRUE), 2);
+        ASSERT_TRUE(PumpUntil(names.size() + 1));
+        EXPECT_EQ(Posted().back().wParam, length);
+        const std::filesystem::path stored(m_path);
+        EXPECT_EQ(stored.filename().string().size(), length);
+        EXPECT_EQ(ReadFile(m_path), "long");
+        names.push_back(stored.filename().string());
+    }
+    EXPECT_EQ(server.RequestCount(), static_cast<int>(names.size()));
+    EXPECT_EQ(FilesIn(Dir("general")), names);
 }
 
 TEST_F(FileCacheSystemTest, BodyCutShortOfItsLengthIsAFailure) {
@@ -189,8 +217,7 @@ TEST_F(FileCacheSystemTest, BodyCutShortOfItsLengthIsAFailure) {
     ASSERT_TRUE(server.WaitForRequests(3));
     for (int i = 0; i < 500 && !cache->HasFailure(m_path); ++i) Sleep(10);
     EXPECT_TRUE(cache->HasFailure(m_path));
-    EXPECT_FALSE(std::filesystem::exists(m_path));
-    EXPECT_FALSE(std::filesystem::exists(std::string(m_path) + ".__T"));
+    EXPECT_EQ(FilesIn(Dir("general")), std::vector<std::string>{});
     PumpFor(50);
     EXPECT_TRUE(Posted().empty());
 }
@@ -220,8 +247,7 @@ TEST_F(FileCacheSystemTest, DestructionDuringStalledDownloadReturns) {
         ASSERT_TRUE(server.WaitForRequests(1));
         auto destroyed = std::async(std::launch::async, [&cache] { cache.reset(); });
         ASSERT_EQ(destroyed.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-        EXPECT_FALSE(std::filesystem::exists(m_path));
-        EXPECT_FALSE(std::filesystem::exists(std::string(m_path) + ".__T"));
+        EXPECT_EQ(FilesIn(Dir("general")), std::vector<std::string>{});
     }
 }
 
