@@ -1,22 +1,21 @@
 #include "platform/WinReg.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <ctime>
 #include <string>
 
 #include "platform/HandleTable.h"
+#include "platform/RegistryHiveText.h"
 
 // An open key: its path below the root, as spelt in the hive, and the
 // access it was opened with. Handles are numbers that stand for one; the
@@ -51,113 +50,64 @@ bool MakeParentDirectories(const std::string& path) {
     return true;
 }
 
-std::string Fold(const std::string& text) {
-    std::string folded = text;
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return folded;
-}
+using Hive = RegistryHive;
+using Key = RegistryKey;
+using Value = RegistryValue;
 
-// Texts are 8-bit text in any code page, while the file is JSON (UTF-8):
-// bytes outside printable ASCII, and '%' itself, are written as %XX.
-std::string Escape(const std::string& bytes) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string text;
-    for (unsigned char c : bytes) {
-        if (c >= 0x20 && c < 0x7F && c != '%') {
-            text += static_cast<char>(c);
-        } else {
-            text += '%';
-            text += kHex[c >> 4];
-            text += kHex[c & 15];
-        }
-    }
-    return text;
-}
+std::string Fold(const std::string& text) { return FoldRegistryName(text); }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-// A '%' not followed by two hexadecimal digits stands for itself.
-std::string Unescape(const std::string& text) {
-    std::string bytes;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
-            bytes += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-            i += 2;
-        } else {
-            bytes += text[i];
-        }
-    }
-    return bytes;
-}
-
-struct Value {
-    std::string name;
-    DWORD type = REG_SZ;
-    std::string data;
-};
-
-struct Key {
-    std::string path;
-    std::map<std::string, Value> values;  // by folded name
-};
-
-// Keys by folded path. The root ("") always exists and is not stored
-// unless it holds values.
-using Hive = std::map<std::string, Key>;
-
-// Reads one key's values; false when the shape is not the expected one.
-bool ReadKey(const nlohmann::json& values, Key& key) {
-    if (!values.is_object()) return false;
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        const nlohmann::json& entry = it.value();
-        if (!entry.is_object() || !entry.contains("type") || !entry.contains("data")) return false;
-        const nlohmann::json& type = entry["type"];
-        const nlohmann::json& data = entry["data"];
-        if (!type.is_number_unsigned() || !data.is_string()) return false;
-        DWORD kind = type.get<DWORD>();
-        if (kind != REG_SZ && kind != REG_EXPAND_SZ && kind != REG_DWORD) return false;
-        Value value{Unescape(it.key()), kind, Unescape(data.get<std::string>())};
-        if (kind == REG_DWORD && value.data.size() != sizeof(DWORD)) return false;
-        key.values[Fold(value.name)] = value;
-    }
-    return true;
-}
-
-// The hive in the file; empty when the file is missing or not a hive.
-Hive LoadHive(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return Hive();
-    std::stringstream text;
-    text << file.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return Hive();
+// The hive file as one call found it.
+struct LoadedHive {
+    enum class File {
+        kWhole,       // missing, empty, or read in full
+        kDamaged,     // some of it was left out: set aside before a write
+        kUnreadable,  // there but not readable: never written over
+    };
     Hive hive;
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        Key key;
-        key.path = Unescape(it.key());
-        if (!ReadKey(it.value(), key)) return Hive();
-        Key& stored = hive[Fold(key.path)];
-        if (stored.path.empty()) stored.path = key.path;
-        for (auto& [name, value] : key.values) stored.values[name] = value;
+    File file = File::kWhole;
+    std::string text;  // the bytes of a damaged file
+};
+
+// Reads the whole file into `text`; false when it is there but cannot be
+// read (`missing` tells when it is not there).
+bool ReadWholeFile(const std::string& path, std::string& text, bool& missing) {
+    missing = false;
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        missing = errno == ENOENT;
+        return false;
     }
-    return hive;
+    char buffer[8192];
+    bool ok = true;
+    for (;;) {
+        ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            ok = count == 0;
+            break;
+        }
+        text.append(buffer, static_cast<size_t>(count));
+    }
+    close(fd);
+    return ok;
 }
 
-std::string HiveText(const Hive& hive) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    for (const auto& [folded, key] : hive) {
-        nlohmann::ordered_json values = nlohmann::ordered_json::object();
-        for (const auto& [name, value] : key.values)
-            values[Escape(value.name)] = {{"type", value.type}, {"data", Escape(value.data)}};
-        json[Escape(key.path)] = values;
+// The hive in the file, with every well-formed key and value of a damaged
+// one. A missing or unreadable file reads as an empty hive.
+LoadedHive LoadHive(const std::string& path) {
+    LoadedHive loaded;
+    std::string text;
+    bool missing = false;
+    if (!ReadWholeFile(path, text, missing)) {
+        if (!missing) loaded.file = LoadedHive::File::kUnreadable;
+        return loaded;
     }
-    return json.dump(1) + "\n";
+    if (text.empty()) return loaded;
+    if (!ReadRegistryHive(text, loaded.hive)) {
+        loaded.file = LoadedHive::File::kDamaged;
+        loaded.text = std::move(text);
+    }
+    return loaded;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -171,14 +121,73 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// Writes the hive to a temporary file and renames it over the hive file.
-bool SaveHive(const std::string& path, const Hive& hive) {
-    std::string temporary = path + ".tmp" + std::to_string(getpid());
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+// Writes `text` to a new file at `path` and flushes it to the disk; a
+// file already there is an error unless `replace`.
+bool WriteNewFile(const std::string& path, const std::string& text, bool replace) {
+    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (replace ? O_TRUNC : O_EXCL);
+    int fd = open(path.c_str(), flags, 0600);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, HiveText(hive)) && fsync(fd) == 0;
+    bool ok = WriteAll(fd, text) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
-    if (ok && rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (!ok) unlink(path.c_str());
+    return ok;
+}
+
+// Keeps the bytes of a damaged hive file beside it, named after the hive
+// file, ".damaged-" and the local time (with a count when that name is
+// taken), so that values the reader could not make out can still be
+// recovered by hand.
+bool SetAside(const std::string& path, const std::string& text) {
+    time_t now = time(nullptr);
+    tm local{};
+    char stamp[32] = "unknown-time";
+    if (localtime_r(&now, &local) != nullptr) strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = path + ".damaged-" + stamp;
+    for (int count = 1; count <= 100; ++count) {
+        std::string aside = count == 1 ? base : base + "-" + std::to_string(count);
+        if (WriteNewFile(aside, text, false)) return true;
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+// Whether a process with this id runs (a process of another user counts).
+bool ProcessRuns(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
+
+// Removes the temporary files that writers ended before renaming them
+// ("<hive file>.tmp<process id>"). Called with the hive locked for writing,
+// when no writer is between writing its file and renaming it; files of
+// processes that still run are left alone all the same.
+void RemoveStaleTemporaries(const std::string& path) {
+    size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp";
+    DIR* directory = opendir(folder.c_str());
+    if (directory == nullptr) return;
+    while (const dirent* entry = readdir(directory)) {
+        std::string name = entry->d_name;
+        if (name.size() <= prefix.size() || name.size() > prefix.size() + 9 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::string digits = name.substr(prefix.size());
+        if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (pid <= 0 || pid == getpid() || ProcessRuns(pid)) continue;
+        unlinkat(dirfd(directory), name.c_str(), 0);
+    }
+    closedir(directory);
+}
+
+// Writes the hive to a temporary file and renames it over the hive file. A
+// damaged file is set aside first; an unreadable one is never replaced.
+// Called with the hive locked for writing.
+bool SaveHive(const std::string& path, const LoadedHive& loaded, const Hive& hive) {
+    if (loaded.file == LoadedHive::File::kUnreadable) return false;
+    RemoveStaleTemporaries(path);
+    std::string temporary = path + ".tmp" + std::to_string(getpid());
+    if (!WriteNewFile(temporary, RegistryHiveText(hive), true)) return false;
+    if ((loaded.file != LoadedHive::File::kDamaged || SetAside(path, loaded.text)) &&
+        rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
     unlink(temporary.c_str());
     return false;
 }
@@ -302,7 +311,7 @@ LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM desired, HKEY* result)
     std::string file = HivePath();
     HiveLock lock(file, false);
     if (!lock.Held()) return ERROR_ACCESS_DENIED;
-    Hive hive = LoadHive(file);
+    Hive hive = LoadHive(file).hive;
     if (!KeyExists(hive, path)) return ERROR_FILE_NOT_FOUND;
     *result = NewHandle(StoredPath(hive, path), desired);
     return *result != nullptr ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;  // no handle left to give
@@ -318,11 +327,12 @@ LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM desire
     std::string file = HivePath();
     HiveLock lock(file, true);
     if (!lock.Held()) return ERROR_ACCESS_DENIED;
-    Hive hive = LoadHive(file);
+    LoadedHive loaded = LoadHive(file);
+    Hive& hive = loaded.hive;
     bool created = !KeyExists(hive, path);
     if (created) {
         AddKeyWithParents(hive, path);
-        if (!SaveHive(file, hive)) return ERROR_ACCESS_DENIED;
+        if (!SaveHive(file, loaded, hive)) return ERROR_ACCESS_DENIED;
     }
     if (disposition != nullptr) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
     *result = NewHandle(StoredPath(hive, path), desired);
@@ -338,7 +348,7 @@ LONG RegQueryValueExA(HKEY key, LPCSTR valueName, DWORD*, DWORD* type, BYTE* dat
     std::string file = HivePath();
     HiveLock lock(file, false);
     if (!lock.Held()) return ERROR_ACCESS_DENIED;
-    Hive hive = LoadHive(file);
+    Hive hive = LoadHive(file).hive;
     auto stored = hive.find(Fold(path));
     if (stored == hive.end()) return ERROR_FILE_NOT_FOUND;
     auto found = stored->second.values.find(Fold(ValueName(valueName)));
@@ -375,13 +385,14 @@ LONG RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* d
     std::string file = HivePath();
     HiveLock lock(file, true);
     if (!lock.Held()) return ERROR_ACCESS_DENIED;
-    Hive hive = LoadHive(file);
+    LoadedHive loaded = LoadHive(file);
+    Hive& hive = loaded.hive;
     if (!path.empty()) AddKeyWithParents(hive, path);
     Key& stored = hive[Fold(path)];
     auto existing = stored.values.find(Fold(value.name));
     if (existing != stored.values.end()) value.name = existing->second.name;
     stored.values[Fold(value.name)] = value;
-    return SaveHive(file, hive) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+    return SaveHive(file, loaded, hive) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
 LONG RegCloseKey(HKEY key) {

@@ -5,9 +5,13 @@
 // writing call rewrites) under an advisory lock, so all binaries of all
 // processes of the user see the same keys. The file is the one named by the
 // environment variable TETRAD_REGISTRY, else ~/.config/tetrad/registry.
-// A missing or unreadable file reads as an empty hive; writes go to a
-// temporary file that is renamed into place, so a reader never sees half a
-// file.
+// A missing or unreadable file reads as an empty hive, and an unreadable one
+// is never written over. A damaged file keeps every well-formed key and
+// value; the first write after it sets the damaged file aside, as the hive
+// file's name followed by ".damaged-" and the local time, and saves what
+// was kept. Writes go to a temporary file ("<hive file>.tmp<process id>")
+// that is renamed into place, so a reader never sees half a file; a write
+// removes such files that ended processes left behind.
 //
 // Only HKEY_CURRENT_USER is available, and only string values (REG_SZ,
 // REG_EXPAND_SZ) and 32-bit numbers (REG_DWORD: four bytes, least

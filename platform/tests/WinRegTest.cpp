@@ -1,16 +1,20 @@
 // The current user's registry hive kept in a file: values round trip, missing
-// keys and values, the buffer-size rules, damaged files, and another process
-// seeing what one wrote.
+// keys and values, the buffer-size rules, damaged and unreadable files,
+// leftovers of ended writers, and another process seeing what one wrote.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/WinReg.h"
 
@@ -56,6 +60,27 @@ protected:
         EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
         EXPECT_EQ(size, strlen(buffer) + 1);
         return buffer;
+    }
+    // The names in the hive's folder, sorted.
+    std::vector<std::string> HiveFolderNames() const {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(m_file).parent_path(), error))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The names of damaged hive files set aside.
+    std::vector<std::string> AsideNames() const {
+        std::vector<std::string> aside;
+        for (const std::string& name : HiveFolderNames())
+            if (name.rfind("registry.damaged", 0) == 0) aside.push_back(name);
+        return aside;
+    }
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     void WriteFile(const std::string& text) {
         std::filesystem::create_directories(std::filesystem::path(m_file).parent_path());
@@ -167,22 +192,101 @@ TEST_F(WinRegTest, BadHandlesAndPathsAreRefused) {
     EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kUserKey, 0, KEY_READ, nullptr), ERROR_INVALID_PARAMETER);
 }
 
-TEST_F(WinRegTest, DamagedFilesReadAsEmptyAndAreReplacedOnWrite) {
-    const char* const damaged[] = {
-        "",
-        "{\"Software\": {\"ClickStat\": ",             // cut short
-        "[1, 2, 3]",                                    // not an object
-        "{\"Software\": {\"ClickStat\": \"TRUE\"}}",    // value without type
-        "{\"Software\": {\"ClickStat\": {\"type\": -1, \"data\": \"TRUE\"}}}",
-        "\xFF\xFE garbage \x01",
+// A damaged file keeps every well-formed key and value, for reading and for
+// the next write; that write sets the damaged original aside, byte for byte,
+// instead of replacing it.
+TEST_F(WinRegTest, DamagedFilesKeepEveryValidValueAndAreSetAside) {
+    const std::string keep = "\"Software\\\\Keep\": {\"A\": {\"type\": 1, \"data\": \"kept\"}}";
+    struct Case {
+        std::string text;
+        bool keepsA;  // whether Software\Keep's value A can be read from it
     };
-    for (const char* text : damaged) {
-        SCOPED_TRACE(text);
-        WriteFile(text);
-        EXPECT_EQ(GetString("Software", "ClickStat"), "[2]");
+    const Case cases[] = {
+        {"{" + keep + ", \"Software\\\\Bad\": {\"B\": {\"type\": -1, \"data\": \"x\"}}}", true},
+        {"{\"Software\\\\Bad\": {\"B\": {\"data\": \"no type\"}}, " + keep + "}", true},
+        {"{\"Software\\\\Bad\": {\"B\": {\"type\": \"1\", \"data\": \"x\"}}, " + keep + "}", true},
+        {"{\"Software\\\\Bad\": {\"B\": {\"type\": 4, \"data\": \"abc\"}}, " + keep + "}", true},  // 3-byte number
+        {"{\"Software\\\\Bad\": {\"B\": {\"type\": 3, \"data\": \"x\"}}, " + keep + "}", true},    // binary
+        {"{\"Software\\\\Bad\": {\"B\": \"TRUE\"}, " + keep + "}", true},
+        {"{\"Software\\\\Bad\": [1, {\"B\": 2}], " + keep + "}", true},
+        {"{\"Software\\\\Bad\": {\"B\": {\"type\": 1, \"data\": [\"x\"]}}, " + keep + "}", true},
+        {"{" + keep + ", \"Software\\\\Bad\": {\"B\": {\"ty", true},  // cut short
+        {"{" + keep + "} trailing", true},
+        {"[1, 2, 3]", false},
+        {"\xFF\xFE garbage \x01", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const std::string& name : HiveFolderNames()) std::filesystem::remove(m_directory + "/config/tetrad/" + name);
+        WriteFile(c.text);
+        const std::string kept = c.keepsA ? "kept" : "[2]";
+        EXPECT_EQ(GetString("Software\\Keep", "A"), kept);
+        EXPECT_EQ(GetString("Software\\Bad", "B"), "[2]");
+        EXPECT_EQ(HiveFolderNames(), (std::vector<std::string>{"registry", "registry.lock"}));
+
         SetString(kUserKey, "ClickStat", "TRUE");
         EXPECT_EQ(GetString(kUserKey, "ClickStat"), "TRUE");
+        EXPECT_EQ(GetString("Software\\Keep", "A"), kept);
+        const std::vector<std::string> aside = AsideNames();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadFile(m_directory + "/config/tetrad/" + aside[0]), c.text);
+        // The rewritten hive is whole: the next write sets nothing more aside.
+        SetString(kUserKey, "ClickStat", "FALSE");
+        EXPECT_EQ(AsideNames(), aside);
     }
+}
+
+TEST_F(WinRegTest, EmptyFileIsAnEmptyHive) {
+    WriteFile("");
+    EXPECT_EQ(GetString(kUserKey, "ClickStat"), "[2]");
+    SetString(kUserKey, "ClickStat", "TRUE");
+    EXPECT_EQ(GetString(kUserKey, "ClickStat"), "TRUE");
+    EXPECT_TRUE(AsideNames().empty());
+}
+
+// A hive that cannot be read is never written over.
+TEST_F(WinRegTest, UnreadableHiveIsNotReplaced) {
+    std::filesystem::create_directories(m_file + "/inside");
+    EXPECT_EQ(GetString(kUserKey, "ClickStat"), "[2]");
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kUserKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_ACCESS_DENIED);
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, nullptr, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExA(key, "A", 0, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2), ERROR_ACCESS_DENIED);
+    RegCloseKey(key);
+    EXPECT_TRUE(std::filesystem::is_directory(m_file + "/inside"));
+}
+
+// Temporary files of writers that ended before renaming theirs are removed
+// by the next write; those of running processes are left alone.
+TEST_F(WinRegTest, TemporaryFilesOfEndedWritersAreRemoved) {
+    pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    pid_t running = fork();
+    ASSERT_GE(running, 0);
+    if (running == 0) {
+        pause();
+        _exit(0);
+    }
+    const std::string folder = m_directory + "/config/tetrad/";
+    WriteFile("{" + std::string("\"Software\": {}") + "}");
+    const std::string endedTemporary = "registry.tmp" + std::to_string(ended);
+    const std::string runningTemporary = "registry.tmp" + std::to_string(running);
+    for (const std::string& name : {endedTemporary, runningTemporary, std::string("registry.tmpx1"),
+                                    std::string("other.tmp" + std::to_string(ended))})
+        std::ofstream(folder + name) << "{\"half";
+
+    SetString(kUserKey, "ClickStat", "TRUE");
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
+    EXPECT_EQ(GetString(kUserKey, "ClickStat"), "TRUE");
+    const std::vector<std::string> names = HiveFolderNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), endedTemporary), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), runningTemporary), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "registry.tmpx1"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "other.tmp" + std::to_string(ended)), 1);
 }
 
 TEST_F(WinRegTest, TwoOpensAndAnotherProcessSeeEachOthersWrites) {
