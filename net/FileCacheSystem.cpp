@@ -21,8 +21,9 @@ constexpr char kTemporaryPrefix[] = ".__T";
 // A fresh name in the folder of `localPath` for the download's file until
 // it is complete. It is short, whatever the length of the file's own name
 // (which may use up the system's limit of 255 bytes), and unique: the
-// process and a count of this process's downloads. '_' never occurs in a
-// name made from a URL, so it cannot be a cached file's name either.
+// process and a count of this process's downloads. A general cached name
+// never holds '_' (a URL's '_' becomes 'T'); and the file is created only
+// when no file has the name, so no other file is ever written over.
 std::string TemporaryPath(const std::string& localPath) {
     static std::atomic<unsigned long> s_count{0};
     const std::size_t slash = localPath.rfind('/');
@@ -269,7 +270,7 @@ bool FileCacheSystem::Download(int index, const std::string& url, const std::str
     const std::string temporary = TemporaryPath(localPath);
     int length = -1;  // a GET that reports the response's Content-Length
     if (client.Open(url.c_str(), nullptr, &length, nullptr)) {
-        if (std::FILE* file = std::fopen(temporary.c_str(), "wb")) {
+        if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) {
             success = CopyBody(client, file, length);
             success = std::fclose(file) == 0 && success;
             success = success && std::rename(temporary.c_str(), localPath.c_str()) == 0;
