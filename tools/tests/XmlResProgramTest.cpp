@@ -93,6 +93,7 @@ TEST_F(XmlResCheckTest, SkippedElementsAreListedAsWarnings) {
     const std::string main =
         "<CONFIG_INFO>\n"
         "  <FILE file=\"gui.xml\"/>\n"
+        "  <CONFIG value=\"no name\"/>\n"
         "  <IMAGE_INFO><IMAGE name=\"a\"/></IMAGE_INFO>\n"
         "  <CONFIG name=\"AFTER\" value=\"1\"/>\n"
         "</CONFIG_INFO>\n";
@@ -111,14 +112,14 @@ TEST_F(XmlResCheckTest, SkippedElementsAreListedAsWarnings) {
     XmlResRun run = RunXmlResWith({"check", Path("main.xml").string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.find("loaded in full"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("4 elements skipped"), std::string::npos) << run.out;
-    for (const char* where : {"main.xml:4: <CONFIG>", "gui.xml:4: <STRINGTABLE>", "gui.xml:5: <STRINGTABLE>",
-                                     "gui.xml:7: <CONTROL>"}) {
+    EXPECT_NE(run.out.find("5 elements skipped"), std::string::npos) << run.out;
+    for (const char* where : {"main.xml:3: <CONFIG>", "main.xml:5: <CONFIG>", "gui.xml:4: <STRINGTABLE>",
+                              "gui.xml:5: <STRINGTABLE>", "gui.xml:7: <CONTROL>"}) {
         EXPECT_NE(run.err.find("warning: " + Path(where).string()), std::string::npos)
             << "expected " << where << " in\n"
             << run.err;
     }
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 4) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 5) << run.err;
 }
 
 // A damaged or foreign enciphered main file is named as such.
