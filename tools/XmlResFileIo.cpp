@@ -65,18 +65,37 @@ bool ReadAll(int fd, std::vector<char>& bytes, bool& tooLarge, int& error) {
     }
 }
 
-// Names that stand for an open descriptor of this process: whatever they
-// lead to is written in place, never replaced.
-bool NamesADescriptor(const std::string& path) {
-    return path.rfind("/dev/std", 0) == 0 || path.rfind("/dev/fd/", 0) == 0 || path.rfind("/proc/", 0) == 0;
+// The descriptor of this process that a name such as /dev/stdout or
+// /dev/fd/3 stands for, or -1. Writing to it directly keeps its position and
+// append mode, where opening the name again would start at the beginning.
+int DescriptorNamed(const std::string& path) {
+    if (path == "/dev/stdout") return 1;
+    if (path == "/dev/stderr") return 2;
+    for (const char* prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+        std::string digits = path.rfind(prefix, 0) == 0 ? path.substr(std::strlen(prefix)) : std::string();
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        int fd = std::atoi(digits.c_str());
+        return ::fcntl(fd, F_GETFD) >= 0 ? fd : -1;
+    }
+    return -1;
 }
 
-bool WriteInPlace(const std::string& path, const struct stat& info, const std::vector<char>& bytes,
-                  std::string& error) {
-    int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | (S_ISREG(info.st_mode) ? O_TRUNC : 0);
-    Descriptor fd(::open(path.c_str(), flags));
-    int code = fd.Get() < 0 ? errno : 0;
-    if (code == 0 && WriteAll(fd.Get(), bytes, code) && !fd.Close()) code = errno;
+// Names under /proc stand for objects of a process: written in place.
+bool NamesAProcessObject(const std::string& path) { return path.rfind("/proc/", 0) == 0; }
+
+// A device, a pipe or a descriptor of this process: written as it is, never
+// truncated by name, created or removed.
+bool WriteInPlace(const std::string& path, const std::vector<char>& bytes, std::string& error) {
+    int code = 0;
+    int named = DescriptorNamed(path);
+    if (named >= 0) {
+        WriteAll(named, bytes, code);
+    } else {
+        Descriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+        code = fd.Get() < 0 ? errno : 0;
+        if (code == 0 && WriteAll(fd.Get(), bytes, code) && !fd.Close()) code = errno;
+    }
     if (code == 0) return true;
     error = "cannot write " + path + ": " + Reason(code);
     return false;
@@ -161,7 +180,8 @@ bool XmlResFileIo::Write(const std::string& path, const std::vector<char>& bytes
         error = "cannot write " + path + ": it is a directory";
         return false;
     }
-    if (!S_ISREG(info.st_mode) || NamesADescriptor(path)) return WriteInPlace(path, info, bytes, error);
+    if (!S_ISREG(info.st_mode) || DescriptorNamed(path) >= 0 || NamesAProcessObject(path))
+        return WriteInPlace(path, bytes, error);
     // A link to a regular file stays a link: the file it leads to is replaced.
     char* resolved = ::realpath(path.c_str(), nullptr);
     if (resolved == nullptr) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "tools/tests/XmlResTestSupport.h"
@@ -228,7 +229,7 @@ TEST_F(XmlResCipherTest, ARegularOutputIsReplacedWhole) {
     EXPECT_EQ(entries, 3u) << "in.xml, target.xml and link.xml only";
 }
 
-// Pipes are read once and written in place.
+// Pipes and descriptors are read once and written in place.
 TEST_F(XmlResCipherTest, PipesAreReadOnceAndWrittenInPlace) {
     const std::string plain = SampleBytes(300);
     const std::string enciphered = EncipherIndependently(plain, plain.size());
@@ -250,6 +251,16 @@ TEST_F(XmlResCipherTest, PipesAreReadOnceAndWrittenInPlace) {
     ssize_t got = ::read(out[0], piped.data(), piped.size());
     ::close(out[0]);
     EXPECT_EQ(piped.substr(0, got > 0 ? static_cast<std::size_t>(got) : 0), plain);
+
+    // A descriptor named as a file (standard output sent to a log) is
+    // written where it stands, not truncated.
+    WriteBytes(Path("log.txt"), "earlier\n");
+    int log = ::open(Path("log.txt").c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(log, 0);
+    run = RunXmlResWith({"decrypt", Path("plain.xml"), "/dev/fd/" + std::to_string(log)});
+    ::close(log);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadBytes(Path("log.txt")), "earlier\n" + plain);
 }
 
 // What the enciphered file class writes, several writes at a time, comes
