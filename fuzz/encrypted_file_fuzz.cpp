@@ -1,7 +1,8 @@
 // Fuzzes the whole-file reader of resource files: any byte string written to
 // a file must load without fault, plain when it lacks the enciphered header,
 // deciphered block by block when it has it, and always with zero bytes
-// behind the text.
+// behind the text. The in-memory decipherment of the tools must agree with
+// it on every byte it delivers.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 
 #include "xmlui/CZelBlowFish.h"
 #include "xmlui/CZelFileBlowFish.h"
+#include "xmlui/EncipheredFormat.h"
 #include "xmlui/ReadEncryptedFile.h"
 
 namespace {
@@ -71,5 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(expected.empty() || std::memcmp(buffer, expected.data(), expected.size()) == 0);
     for (LONG i = 0; i < 100; ++i) Check(buffer[length + i] == 0);
     FreeEncryptedBuffer(buffer);
+
+    std::vector<char> text;
+    EncipheredFormat::Decipher(reinterpret_cast<const char*>(data), size, text);
+    Check(text.size() <= expected.size());
+    Check(text.empty() || std::memcmp(text.data(), expected.data(), text.size()) == 0);
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "tools/XmlResCheck.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "xmlui/XmlConfigSystem.h"
 #include "xmlui/XmlImageSystem.h"
@@ -14,12 +16,13 @@
 
 namespace {
 
-void PrintFailure(const XmlLoadDiagnostics::Failure& failure, std::ostream& err) {
-    err << "  " << failure.file;
-    if (failure.line > 0) err << ":" << failure.line;
-    err << ": ";
-    if (!failure.element.empty()) err << "<" << failure.element << ">: ";
-    err << failure.reason << "\n";
+// "file:line: <element>: reason"
+std::string Describe(const XmlLoadDiagnostics::Failure& failure) {
+    std::string text = failure.file;
+    if (failure.line > 0) text += ":" + std::to_string(failure.line);
+    text += ": ";
+    if (!failure.element.empty()) text += "<" + failure.element + ">: ";
+    return text + failure.reason;
 }
 
 void PrintCounts(const XmlLoadDiagnostics& diagnostics, std::ostream& out) {
@@ -45,11 +48,19 @@ bool XmlResCheck::Run(const std::string& root, const std::string& specific, cons
     script->SetDiagnostics(nullptr);
     PrintCounts(diagnostics, out);
     XmlScript::Release();
-    if (result != 0) {
-        out << "loaded in full\n";
+    for (const XmlLoadDiagnostics::Failure& warning : diagnostics.Warnings())
+        err << "xmlres: warning: " << Describe(warning) << "\n";
+    // A damaged file may still load: it counts as a failure all the same.
+    const std::vector<XmlLoadDiagnostics::Failure>& failures = diagnostics.Failures();
+    if (result != 0 && failures.empty()) {
+        size_t skipped = diagnostics.Warnings().size();
+        if (skipped == 0)
+            out << "loaded in full\n";
+        else
+            out << "loaded, " << skipped << (skipped == 1 ? " element" : " elements") << " skipped\n";
         return true;
     }
-    err << "xmlres: the load of " << specific << main << " stopped:\n";
-    for (const XmlLoadDiagnostics::Failure& failure : diagnostics.Failures()) PrintFailure(failure, err);
+    err << "xmlres: the load of " << specific << main << (result != 0 ? " read damaged files:\n" : " stopped:\n");
+    for (const XmlLoadDiagnostics::Failure& failure : failures) err << "  " << Describe(failure) << "\n";
     return false;
 }

@@ -2,49 +2,28 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 
 IMPLEMENT_DYNAMIC(CZelFileBlowFish, CFile)
 
 namespace {
 
-// The password with its terminating zero byte: 15 key bytes.
-constexpr char kPassword[] = "KVXRT$$$MWPLQZ";
-static_assert(sizeof(kPassword) == 15);
-
 constexpr ULONGLONG kBlock = CZelBlowFish::blockSize;
 // Whole blocks written per system call.
 constexpr UINT kChunk = 16 * 1024;
+// Offset of the recorded byte count in the header.
+constexpr LONGLONG kCountOffset = 16;
 
-void PutLittleEndian16(BYTE* at, unsigned value) {
-    at[0] = static_cast<BYTE>(value);
-    at[1] = static_cast<BYTE>(value >> 8);
-}
-
-void PutLittleEndian32(BYTE* at, UINT value) {
-    PutLittleEndian16(at, value & 0xFFFF);
-    PutLittleEndian16(at + 2, value >> 16);
-}
-
-// The local time as the 16-byte date record of the header.
-void PutLocalTime(BYTE* at) {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const unsigned fields[8] = {
-        static_cast<unsigned>(local.tm_year + 1900), static_cast<unsigned>(local.tm_mon + 1),
-        static_cast<unsigned>(local.tm_wday),        static_cast<unsigned>(local.tm_mday),
-        static_cast<unsigned>(local.tm_hour),        static_cast<unsigned>(local.tm_min),
-        static_cast<unsigned>(std::min(local.tm_sec, 59)), 0u};
-    for (int i = 0; i < 8; ++i) PutLittleEndian16(at + 2 * i, fields[i]);
-}
+const CZelBlowFish& Cipher() { return EncipheredFormat::Cipher(); }
 
 ULONGLONG RoundUpToBlock(ULONGLONG value) { return (value + kBlock - 1) / kBlock * kBlock; }
 
 }  // namespace
 
-CZelFileBlowFish::CZelFileBlowFish()
-    : m_cipher(reinterpret_cast<const BYTE*>(kPassword), static_cast<int>(sizeof(kPassword))) {}
+// The base destructor would only abort the file, leaving the header's count
+// behind the text.
+CZelFileBlowFish::~CZelFileBlowFish() {
+    if (IsOpen()) Close();
+}
 
 BOOL CZelFileBlowFish::Open(LPCSTR fileName, UINT openFlags) {
     if (IsOpen()) return FALSE;
@@ -67,6 +46,7 @@ BOOL CZelFileBlowFish::ReadHeader() {
     if (CFile::Read(header, headerSize) == headerSize && std::memcmp(header, signature, sizeof(signature)) == 0) {
         m_encrypted = true;
         m_headerPresent = true;
+        m_recorded = EncipheredFormat::RecordedCount(header);
         return TRUE;
     }
     // A plain file, or one too short to hold a header: read it from its start.
@@ -74,13 +54,30 @@ BOOL CZelFileBlowFish::ReadHeader() {
 }
 
 BOOL CZelFileBlowFish::WriteHeader(UINT firstWriteCount) {
-    BYTE header[headerSize] = {};
-    std::memcpy(header, signature, sizeof(signature));
-    PutLittleEndian32(header + 8, 1);
-    PutLittleEndian32(header + 16, firstWriteCount);
-    PutLocalTime(header + 24);
+    BYTE header[headerSize];
+    EncipheredFormat::BuildHeader(header, firstWriteCount);
     if (CFile::Seek(0, begin) != 0 || !CFile::Write(header, headerSize)) return FALSE;
     m_headerPresent = true;
+    m_recorded = firstWriteCount;
+    m_recordedDirty = false;
+    return TRUE;
+}
+
+void CZelFileBlowFish::RecordCount(ULONGLONG count) {
+    // Files beyond 4 GB are not supported by the format.
+    UINT clipped = static_cast<UINT>(std::min<ULONGLONG>(count, 0xFFFFFFFFu));
+    if (clipped == m_recorded) return;
+    m_recorded = clipped;
+    m_recordedDirty = true;
+}
+
+BOOL CZelFileBlowFish::UpdateRecordedCount() {
+    if (!m_recordedDirty || !m_headerPresent || !IsOpen()) return TRUE;
+    BYTE count[4];
+    for (int i = 0; i < 4; ++i) count[i] = static_cast<BYTE>(m_recorded >> (8 * i));
+    if (CFile::Seek(kCountOffset, begin) != static_cast<ULONGLONG>(kCountOffset) || !CFile::Write(count, 4))
+        return FALSE;
+    m_recordedDirty = false;
     return TRUE;
 }
 
@@ -88,6 +85,8 @@ void CZelFileBlowFish::ResetState() {
     m_encrypted = false;
     m_headerPresent = false;
     m_position = 0;
+    m_recorded = 0;
+    m_recordedDirty = false;
 }
 
 ULONGLONG CZelFileBlowFish::BodyLength() const {
@@ -103,7 +102,7 @@ BOOL CZelFileBlowFish::SeekDisk(ULONGLONG bodyOffset) {
 
 BOOL CZelFileBlowFish::ReadBlock(ULONGLONG start, BYTE* block) {
     if (SeekDisk(start) && CFile::Read(block, kBlock) == kBlock) {
-        m_cipher.Decrypt(block, kBlock);
+        Cipher().Decrypt(block, kBlock);
         return TRUE;
     }
     std::memset(block, 0, kBlock);
@@ -132,7 +131,7 @@ UINT CZelFileBlowFish::ReadBody(BYTE* out, UINT count) {
             UINT whole = left / kBlock * kBlock;
             UINT got = SeekDisk(position) ? CFile::Read(out + done, whole) : 0;
             UINT usable = got / kBlock * kBlock;
-            m_cipher.Decrypt(out + done, usable);
+            Cipher().Decrypt(out + done, usable);
             // Never hand back enciphered bytes of a block cut short.
             std::memset(out + done + usable, 0, got - usable);
             done += usable;
@@ -158,6 +157,7 @@ BOOL CZelFileBlowFish::Write(const void* buffer, UINT count) {
     if (m_position > body && !FillZeros(body, m_position)) return FALSE;
     if (!WriteBody(m_position, static_cast<const BYTE*>(buffer), count)) return FALSE;
     m_position += count;
+    if (m_position > m_recorded) RecordCount(m_position);
     return TRUE;
 }
 
@@ -179,7 +179,7 @@ BOOL CZelFileBlowFish::WriteBody(ULONGLONG position, const BYTE* data, UINT coun
 BOOL CZelFileBlowFish::WriteWholeBlocks(ULONGLONG start, const BYTE* data, UINT count) {
     BYTE chunk[kChunk];
     std::memcpy(chunk, data, count);
-    m_cipher.Encrypt(chunk, count);
+    Cipher().Encrypt(chunk, count);
     return SeekDisk(start) && CFile::Write(chunk, count) ? TRUE : FALSE;
 }
 
@@ -189,7 +189,7 @@ BOOL CZelFileBlowFish::WritePartialBlock(ULONGLONG position, const BYTE* data, U
     BYTE block[kBlock];
     ReadBlock(start, block);
     std::memcpy(block + (position - start), data, count);
-    m_cipher.Encrypt(block, kBlock);
+    Cipher().Encrypt(block, kBlock);
     return SeekDisk(start) && CFile::Write(block, kBlock) ? TRUE : FALSE;
 }
 
@@ -241,24 +241,38 @@ BOOL CZelFileBlowFish::SetLength(ULONGLONG newLength) {
         // Growing appends enciphered zeros; the header, if still missing,
         // records no first write.
         if (!m_headerPresent && !WriteHeader(0)) return FALSE;
-        return FillZeros(body, newLength);
+        if (!FillZeros(body, newLength)) return FALSE;
+        RecordCount(newLength);
+        return TRUE;
     }
-    if (newLength == body) return TRUE;
+    if (newLength == body) {
+        RecordCount(newLength);
+        return TRUE;
+    }
     // Shrinking keeps the block that holds the new end, zeroed behind it.
     UINT tail = static_cast<UINT>(newLength % kBlock);
     if (tail != 0) {
         BYTE zeros[kBlock] = {};
         if (!WritePartialBlock(newLength, zeros, static_cast<UINT>(kBlock) - tail)) return FALSE;
     }
-    return CFile::SetLength(headerSize + RoundUpToBlock(newLength));
+    if (!CFile::SetLength(headerSize + RoundUpToBlock(newLength))) return FALSE;
+    RecordCount(newLength);
+    return TRUE;
+}
+
+BOOL CZelFileBlowFish::Flush() {
+    BOOL updated = m_encrypted ? UpdateRecordedCount() : TRUE;
+    return CFile::Flush() && updated ? TRUE : FALSE;
 }
 
 void CZelFileBlowFish::Close() {
+    if (m_encrypted) UpdateRecordedCount();
     CFile::Close();
     ResetState();
 }
 
 void CZelFileBlowFish::Abort() {
+    if (m_encrypted) UpdateRecordedCount();
     CFile::Abort();
     ResetState();
 }

@@ -3,8 +3,7 @@
 // through unchanged, so a reader need not know which kind a file is.
 //
 // Header: bytes 0-7 the signature "VELDT" 0x02 0x04 0x09; 8-11 the value 1;
-// 16-19 the byte count of the first write into the file; 24-39 the local
-// time of that write as 16-bit year, month, day of week, day, hour, minute,
+// 16-19 the byte count of the text; 24-39 the local time of the first write as 16-bit year, month, day of week, day, hour, minute,
 // second, milliseconds (always 0); the rest zero; all little-endian.
 //
 // Open reads the header. A file that holds the signature is enciphered; an
@@ -18,19 +17,25 @@
 // deciphered and merged, so the body always holds whole enciphered blocks
 // (the last one zero-padded). A trailing fragment shorter than a block, as in
 // a damaged file, cannot be deciphered and reads as the end of the file.
+//
+// The first write records its own count in the header; later writes that
+// end behind it, and SetLength, move the count along, so that it covers
+// every byte written. The header is brought up to date by Flush, Close and
+// Abort (and so by the destructor).
 #pragma once
 
 #include "platform/CFile.h"
-#include "xmlui/CZelBlowFish.h"
+#include "xmlui/EncipheredFormat.h"
 
 class CZelFileBlowFish : public CFile {
     DECLARE_DYNAMIC(CZelFileBlowFish)
 
 public:
-    static constexpr UINT headerSize = 40;
-    static constexpr BYTE signature[8] = {'V', 'E', 'L', 'D', 'T', 0x02, 0x04, 0x09};
+    static constexpr UINT headerSize = EncipheredFormat::headerSize;
+    static constexpr const auto& signature = EncipheredFormat::signature;
 
-    CZelFileBlowFish();
+    CZelFileBlowFish() = default;
+    ~CZelFileBlowFish() override;
 
     // Opens the file and reads its header. Write access implies read access,
     // which merging partial blocks needs.
@@ -40,6 +45,7 @@ public:
     ULONGLONG Seek(LONGLONG offset, UINT from) override;
     ULONGLONG GetPosition() const override;
     BOOL SetLength(ULONGLONG newLength) override;
+    BOOL Flush() override;
     void Close() override;
     void Abort() override;
 
@@ -49,6 +55,9 @@ public:
 private:
     BOOL ReadHeader();
     BOOL WriteHeader(UINT firstWriteCount);
+    // Records a text of `count` bytes, written to disk on the next update.
+    void RecordCount(ULONGLONG count);
+    BOOL UpdateRecordedCount();
     void ResetState();
     // Plain length of the body: the bytes behind the header.
     ULONGLONG BodyLength() const;
@@ -62,8 +71,9 @@ private:
     BOOL FillZeros(ULONGLONG from, ULONGLONG to);
     BOOL SeekDisk(ULONGLONG bodyOffset);
 
-    CZelBlowFish m_cipher;
     bool m_encrypted = false;
     bool m_headerPresent = false;
+    UINT m_recorded = 0;          // the count the header should hold
+    bool m_recordedDirty = false;  // differs from the count on disk
     ULONGLONG m_position = 0;  // body offset, when enciphered
 };

@@ -1,7 +1,9 @@
 #include "xmlui/ReadEncryptedFile.h"
 
+#include <cerrno>
 #include <climits>
 #include <new>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "xmlui/CZelFileBlowFish.h"
@@ -36,10 +38,14 @@ void FreeEncryptedBuffer(char* buffer) { delete[] buffer; }
 
 BOOL WriteEncryptedFile(LPCSTR path, const void* data, UINT size) {
     if (path == nullptr || (data == nullptr && size != 0)) return FALSE;
+    // Only a file this call creates is removed again on failure: the path
+    // may name a device or a file that someone else owns.
+    struct stat before;
+    bool created = ::lstat(path, &before) != 0 && errno == ENOENT;
     CZelFileBlowFish file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return FALSE;
     BOOL ok = file.IsEncrypted() && file.Write(data, size);
     file.Close();
-    if (!ok) ::unlink(path);
+    if (!ok && created) ::unlink(path);
     return ok;
 }

@@ -18,5 +18,6 @@ BOOL ReadEncryptedFile(LPCSTR path, char** buffer, LONG* length);
 void FreeEncryptedBuffer(char* buffer);
 
 // Writes size bytes of data to path as an enciphered file, replacing any
-// file there. On failure returns FALSE and leaves no partial file behind.
+// file there. On failure returns FALSE; a file the call created is removed,
+// a path that existed before is never removed.
 BOOL WriteEncryptedFile(LPCSTR path, const void* data, UINT size);

@@ -14,7 +14,11 @@ LONG XmlConfigLoader::LoadElement(const XmlElement& element) {
 // Every attribute, "name" included, becomes the entry "NAME.attribute".
 LONG XmlConfigLoader::LoadConfig(const XmlElement& element) {
     const char* name = XmlAttribute(element.element, "name");
-    if (name == nullptr) return 1;
+    if (name == nullptr) {
+        // Consumed, but there is no key to store its attributes under.
+        Warn(element, "skipped: CONFIG without the attribute \"name\"");
+        return 1;
+    }
     XmlConfigSystem* config = XmlConfigSystem::GetInstance();
     for (const TiXmlAttribute* a = element.element->FirstAttribute(); a != nullptr; a = a->Next()) {
         CString key;

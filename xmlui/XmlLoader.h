@@ -29,10 +29,13 @@ public:
 protected:
     // Returns 0 and remembers why, for diagnostics.
     LONG Reject(const char* reason);
+    // Tells diagnostics that the element is consumed without effect.
+    static void Warn(const XmlElement& element, const std::string& reason);
 
 private:
     LONG Visit(const XmlElement& element);
     void ReportFailure(const XmlElement& element) const;
+    static void ReportSkippedSiblings(const TiXmlElement* section);
 
     std::string m_rejectReason;
 };

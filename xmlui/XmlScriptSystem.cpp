@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <tinyxml.h>
 
+#include "xmlui/EncipheredFormat.h"
 #include "xmlui/ReadEncryptedFile.h"
 #include "xmlui/XmlLoadDiagnostics.h"
 #include "xmlui/XmlLoader.h"
@@ -109,7 +110,18 @@ bool XmlScriptSystem::ReadFile(const std::string& path, LONG encrypted, std::vec
     if (ReadEncryptedFile(path.c_str(), &buffer, &length) == 0) return false;
     text.assign(buffer, buffer + length);
     FreeEncryptedBuffer(buffer);
+    ReportCipherProblem(path);
     return true;
+}
+
+// The reader delivers what it can decipher and the load goes on with it;
+// a tool is told when that is not the text that was written.
+void XmlScriptSystem::ReportCipherProblem(const std::string& path) {
+    if (m_diagnostics == nullptr) return;
+    std::vector<char> file;
+    if (!ReadPlainFile(path, file)) return;
+    EncipheredFormat::Problem problem = EncipheredFormat::Inspect(file.data(), file.size());
+    if (problem != EncipheredFormat::Problem::None) ReportFailure(0, "", EncipheredFormat::Describe(problem));
 }
 
 LONG XmlScriptSystem::ParseAndLoad(const char* text, size_t length) {
@@ -143,4 +155,9 @@ LONG XmlScriptSystem::ParseAndLoad(const char* text, size_t length) {
 void XmlScriptSystem::ReportFailure(int line, const char* element, const std::string& reason) {
     if (m_diagnostics == nullptr) return;
     m_diagnostics->Add({m_files.empty() ? std::string() : m_files.back(), line, element ? element : "", reason});
+}
+
+void XmlScriptSystem::ReportWarning(int line, const char* element, const std::string& reason) {
+    if (m_diagnostics == nullptr) return;
+    m_diagnostics->AddWarning({m_files.empty() ? std::string() : m_files.back(), line, element ? element : "", reason});
 }

@@ -39,6 +39,8 @@ public:
     void SetDiagnostics(XmlLoadDiagnostics* diagnostics) { m_diagnostics = diagnostics; }
     // Records a failure in the file being loaded (no effect when silent).
     void ReportFailure(int line, const char* element, const std::string& reason);
+    // Records an element of the file being loaded that the load passes over.
+    void ReportWarning(int line, const char* element, const std::string& reason);
 
 private:
     struct FileIdentity {
@@ -48,6 +50,7 @@ private:
 
     bool OpenCheck(const std::string& path, FileIdentity& identity);
     bool ReadFile(const std::string& path, LONG encrypted, std::vector<char>& text);
+    void ReportCipherProblem(const std::string& path);
     LONG ParseAndLoad(const char* text, size_t length);
 
     CString m_rootPath;

@@ -54,6 +54,7 @@ private:
     void DecideEncoding(const std::string& encoding);
     bool CheckUtf8Sequences(std::string& reason) const;
     size_t SkipSpaces(size_t p) const;
+    size_t SkipDeclarationSpaces(size_t p) const;
     bool Refuse(size_t at, const char* what, std::string& reason) const;
 
     const char* m_text;
@@ -123,25 +124,29 @@ void MarkupScanner::ScanElementTag() {
     m_pos = m_end;
 }
 
-// "<?xml" followed by name="value" pairs and "?>". The parser skips over
-// attributes it does not know word by word but reads the quoted values of
-// those it knows, so a value holding white space, '<', '>' or '&' could end
-// the declaration elsewhere for the parser than for the scan: refused.
+// Anything that begins "<?xml" in any letter case: the XML declaration, but
+// also instructions such as "<?xml-stylesheet ...?>", which the parser reads
+// the same way. It steps over the words of the construct up to white space
+// or '>', except for the attributes it knows (any word beginning "version",
+// "encoding" or "standalone"), whose quoted values it reads whole. Such a
+// value holding white space, '<', '>' or '&' could end the construct
+// elsewhere for the parser than for the scan: refused.
 bool MarkupScanner::ScanDeclaration(std::string& reason) {
     size_t p = m_pos + 5;
     std::string encoding;
-    for (;;) {
-        p = SkipSpaces(p);
-        if (p >= m_end) break;
+    while (p < m_end) {
         if (m_text[p] == '>') {
             ++p;
             break;
         }
-        if (StartsWith(m_text, p, m_end, "?>")) {
-            p += 2;
-            break;
+        p = SkipDeclarationSpaces(p);
+        if (p >= m_end) break;
+        if (StartsWithNoCase(m_text, p, m_end, "version") || StartsWithNoCase(m_text, p, m_end, "encoding") ||
+            StartsWithNoCase(m_text, p, m_end, "standalone")) {
+            if (!ScanDeclarationAttribute(p, encoding, reason)) return false;
+            continue;
         }
-        if (!ScanDeclarationAttribute(p, encoding, reason)) return false;
+        while (p < m_end && m_text[p] != '>' && !IsSpace(static_cast<unsigned char>(m_text[p]))) ++p;
     }
     m_pos = p < m_end ? p : m_end;
     if (m_depth == 0 && m_encoding == Encoding::Unknown) DecideEncoding(encoding);
@@ -150,8 +155,6 @@ bool MarkupScanner::ScanDeclaration(std::string& reason) {
 
 bool MarkupScanner::ScanDeclarationAttribute(size_t& p, std::string& encoding, std::string& reason) const {
     size_t name = p;
-    if (!IsNameStart(static_cast<unsigned char>(m_text[p])))
-        return Refuse(p, "the XML declaration holds something other than name=\"value\" pairs", reason);
     while (p < m_end && IsNameChar(static_cast<unsigned char>(m_text[p]))) ++p;
     size_t nameLength = p - name;
     p = SkipSpaces(p);
@@ -194,6 +197,23 @@ bool MarkupScanner::CheckUtf8Sequences(std::string& reason) const {
         }
     }
     return true;
+}
+
+// Between the words of a declaration the parser reading UTF-8 also steps
+// over the byte-order mark and the two non-characters U+FFFE and U+FFFF. The
+// scan steps over them whatever the encoding: where the parser does not, it
+// reads them as a word of their own and the scan sees the next word as an
+// attribute it checks strictly, which can only refuse more.
+size_t MarkupScanner::SkipDeclarationSpaces(size_t p) const {
+    for (;;) {
+        p = SkipSpaces(p);
+        if (StartsWith(m_text, p, m_end, "\xEF\xBB\xBF") || StartsWith(m_text, p, m_end, "\xEF\xBF\xBE") ||
+            StartsWith(m_text, p, m_end, "\xEF\xBF\xBF")) {
+            p += 3;
+            continue;
+        }
+        return p;
+    }
 }
 
 size_t MarkupScanner::SkipSpaces(size_t p) const {

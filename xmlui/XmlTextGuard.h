@@ -8,9 +8,10 @@
 // does (which '<' opens an element, where quoted values and declarations
 // end), so that no construct can hide elements from the scan that the parser
 // would then descend into. Text where the two could disagree is refused: a
-// declaration that is not plain name="value" pairs, and, in a document the
-// parser reads as UTF-8, a multi-byte lead byte whose sequence would swallow
-// a '<' or a quote.
+// "version", "encoding" or "standalone" attribute of the declaration (or of
+// another "<?xml..." instruction, which the parser reads alike) that is not
+// a plain name="value" pair, and, in a document the parser reads as UTF-8, a
+// multi-byte lead byte whose sequence would swallow a '<' or a quote.
 #pragma once
 
 #include <cstddef>

@@ -9,7 +9,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "tools/tests/XmlResTestSupport.h"
+#include "xmlui/CZelFileBlowFish.h"
 
 namespace {
 
@@ -153,6 +157,163 @@ TEST_F(XmlResCipherTest, DecryptCopiesAPlainFile) {
     XmlResRun run = RunXmlResWith({"decrypt", Path("plain.xml"), Path("copy.xml")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ReadBytes(Path("copy.xml")), plain);
+}
+
+// ---- Paths that are not plain files, damaged files, files written in pieces
+
+// Runs xmlres and expects exit 1 with a single line on the error stream that
+// names `mention`.
+void ExpectOneLineFailure(const std::vector<std::string>& args, const std::string& mention) {
+    std::string joined;
+    for (const std::string& arg : args) joined += arg + " ";
+    XmlResRun run = RunXmlResWith(args);
+    EXPECT_EQ(run.exitCode, 1) << joined;
+    EXPECT_TRUE(run.out.empty()) << joined << "printed " << run.out;
+    EXPECT_EQ(run.err.rfind("xmlres: ", 0), 0u) << joined << ": " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << joined << ": " << run.err;
+    EXPECT_NE(run.err.find(mention), std::string::npos) << joined << ": " << run.err;
+}
+
+TEST_F(XmlResCipherTest, BadPathsGetOneLineAndExitOne) {
+    std::filesystem::create_directory(Path("folder"));
+    WriteBytes(Path("in.xml"), SampleBytes(20));
+    std::filesystem::create_symlink(Path("nowhere"), Path("dangling"));
+    const std::string folder = Path("folder"), in = Path("in.xml"), out = Path("out.xml");
+    const struct {
+        std::vector<std::string> args;
+        std::string mention;
+    } cases[] = {
+        {{"encrypt", folder, out}, folder},
+        {{"decrypt", folder, out}, folder},
+        {{"encrypt", in, folder}, folder},
+        {{"decrypt", in, folder}, folder},
+        {{"encrypt", Path("absent.xml"), out}, "absent.xml"},
+        {{"encrypt", in, Path("no/such/folder/out.xml")}, "out.xml"},
+        {{"decrypt", in, Path("dangling")}, "dangling"},
+    };
+    for (const auto& c : cases) ExpectOneLineFailure(c.args, c.mention);
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("dangling")));
+    EXPECT_FALSE(std::filesystem::exists(Path("nowhere")));
+}
+
+TEST_F(XmlResCipherTest, AFailedWriteKeepsAPathItDidNotCreate) {
+    WriteBytes(Path("in.xml"), SampleBytes(20));
+    std::filesystem::create_symlink("/dev/full", Path("full"));
+    for (const char* command : {"encrypt", "decrypt"}) {
+        ExpectOneLineFailure({command, Path("in.xml"), Path("full")}, "full");
+        EXPECT_TRUE(std::filesystem::is_symlink(Path("full"))) << command;
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+// A regular output is replaced whole: its mode stays, a link to it stays a
+// link, and no temporary file is left beside it.
+TEST_F(XmlResCipherTest, ARegularOutputIsReplacedWhole) {
+    const std::string plain = SampleBytes(77);
+    WriteBytes(Path("in.xml"), plain);
+    WriteBytes(Path("target.xml"), std::string(500, 'x'));
+    std::filesystem::permissions(Path("target.xml"), std::filesystem::perms(0640));
+    std::filesystem::create_symlink(Path("target.xml"), Path("link.xml"));
+
+    XmlResRun run = RunXmlResWith({"encrypt", Path("in.xml"), Path("link.xml")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.xml")));
+    EXPECT_EQ(std::filesystem::status(Path("target.xml")).permissions(), std::filesystem::perms(0640));
+    const std::string written = ReadBytes(Path("target.xml"));
+    EXPECT_EQ(written.compare(0, 8, reinterpret_cast<const char*>(kSignature), 8), 0);
+    EXPECT_EQ(written.substr(kHeaderSize), EncipherIndependently(plain, plain.size()).substr(kHeaderSize));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(m_dir)) ++entries;
+    EXPECT_EQ(entries, 3u) << "in.xml, target.xml and link.xml only";
+}
+
+// Pipes and descriptors are read once and written in place.
+TEST_F(XmlResCipherTest, PipesAreReadOnceAndWrittenInPlace) {
+    const std::string plain = SampleBytes(300);
+    const std::string enciphered = EncipherIndependently(plain, plain.size());
+    int in[2];
+    ASSERT_EQ(::pipe(in), 0);
+    ASSERT_EQ(::write(in[1], enciphered.data(), enciphered.size()), static_cast<ssize_t>(enciphered.size()));
+    ::close(in[1]);
+    XmlResRun run = RunXmlResWith({"decrypt", "/dev/fd/" + std::to_string(in[0]), Path("plain.xml")});
+    ::close(in[0]);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadBytes(Path("plain.xml")), plain);
+
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    run = RunXmlResWith({"decrypt", Path("plain.xml"), "/dev/fd/" + std::to_string(out[1])});
+    ::close(out[1]);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string piped(1000, '\0');
+    ssize_t got = ::read(out[0], piped.data(), piped.size());
+    ::close(out[0]);
+    EXPECT_EQ(piped.substr(0, got > 0 ? static_cast<std::size_t>(got) : 0), plain);
+
+    // A descriptor named as a file (standard output sent to a log) is
+    // written where it stands, not truncated.
+    WriteBytes(Path("log.txt"), "earlier\n");
+    int log = ::open(Path("log.txt").c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(log, 0);
+    run = RunXmlResWith({"decrypt", Path("plain.xml"), "/dev/fd/" + std::to_string(log)});
+    ::close(log);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadBytes(Path("log.txt")), "earlier\n" + plain);
+}
+
+// What the enciphered file class writes, several writes at a time, comes
+// back whole, trailing zero bytes included.
+TEST_F(XmlResCipherTest, DecryptGivesBackEveryByteOfAFileWrittenInSeveralWrites) {
+    const std::vector<std::vector<std::size_t>> writes = {{5, 2}, {3, 1, 1, 2}, {13, 6, 2}, {8, 9, 7}, {1, 30, 0, 4}};
+    for (const std::vector<std::size_t>& pieces : writes) {
+        std::string plain = SampleBytes(40);
+        std::size_t total = 0;
+        for (std::size_t piece : pieces) total += piece;
+        plain.resize(total);
+        if (total > 6) plain[total - 1] = '\0';  // zero bytes written are text too
+        SCOPED_TRACE(total);
+        {
+            CZelFileBlowFish file;
+            ASSERT_TRUE(file.Open(Path("pieces.xml").c_str(), CFile::modeCreate | CFile::modeWrite));
+            std::size_t at = 0;
+            for (std::size_t piece : pieces) {
+                ASSERT_TRUE(file.Write(plain.data() + at, static_cast<UINT>(piece)));
+                at += piece;
+            }
+        }  // closed by its destructor
+        EXPECT_EQ(GetLe32(ReadBytes(Path("pieces.xml")), 16), total) << "the header covers every write";
+        XmlResRun run = RunXmlResWith({"decrypt", Path("pieces.xml"), Path("plain.xml")});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(ReadBytes(Path("plain.xml")), plain);
+    }
+}
+
+TEST_F(XmlResCipherTest, DamagedFilesAreNamedAndGiveNoOutput) {
+    const std::string text = "<STRINGTABLE_INFO><STRINGTABLE id=\"IDS_A\" value=\"a\"/></STRINGTABLE_INFO>\n";
+    const std::string whole = EncipherIndependently(text, text.size());
+    std::string otherKey = whole;
+    for (std::size_t at = kHeaderSize; at < otherKey.size(); ++at) otherKey[at] = static_cast<char>(otherKey[at] ^ 0x5A);
+    std::string random = whole.substr(0, kHeaderSize);
+    for (std::size_t i = 0; i < 64; ++i) random.push_back(static_cast<char>((i * 167 + 13) * 31 % 251));
+    PutLe32(random, 16, 64);
+    const struct {
+        const char* what;
+        std::string file;
+        const char* message;
+    } cases[] = {
+        {"cut inside a block", whole.substr(0, whole.size() - 3), "the file ends inside a block"},
+        {"cut at a block end", whole.substr(0, whole.size() - 8), "the file ends before"},
+        {"body enciphered otherwise", otherKey, "wrong key or not an enciphered file"},
+        {"no padding to tell by", random, "wrong key or not an enciphered file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(Path("damaged.xml"), c.file);
+        ExpectOneLineFailure({"decrypt", Path("damaged.xml"), Path("plain.xml")}, c.message);
+        EXPECT_FALSE(std::filesystem::exists(Path("plain.xml")));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "tools/tests/XmlResTestSupport.h"
+#include "xmlui/ReadEncryptedFile.h"
 
 namespace {
 
@@ -84,6 +85,64 @@ TEST_F(XmlResCheckTest, MissingMainFileFails) {
     XmlResRun run = RunXmlResWith({"check", Path("main.xml").string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("main.xml"), std::string::npos) << run.err;
+}
+
+// Elements the load passes over without failing are each listed with file
+// and line; the load still counts as a success.
+TEST_F(XmlResCheckTest, SkippedElementsAreListedAsWarnings) {
+    const std::string main =
+        "<CONFIG_INFO>\n"
+        "  <FILE file=\"gui.xml\"/>\n"
+        "  <CONFIG value=\"no name\"/>\n"
+        "  <IMAGE_INFO><IMAGE name=\"a\"/></IMAGE_INFO>\n"
+        "  <CONFIG name=\"AFTER\" value=\"1\"/>\n"
+        "</CONFIG_INFO>\n";
+    const std::string gui =
+        "<GUI_INFO>\n"
+        "  <STRINGTABLE_INFO>\n"
+        "    <STRINGTABLE id=\"IDS_A\" value=\"a\"/>\n"
+        "    <STRINGTABLE id=\"IDS_B\"/>\n"
+        "    <STRINGTABLE value=\"c\"/>\n"
+        "  </STRINGTABLE_INFO>\n"
+        "  <CONTROL name=\"late\" type=\"CTRL_TYPE_BUTTON\"/>\n"
+        "</GUI_INFO>\n";
+    ASSERT_TRUE(WriteEncryptedFile(Path("main.xml").c_str(), main.data(), static_cast<UINT>(main.size())));
+    WriteBytes(Path("gui.xml"), gui);
+
+    XmlResRun run = RunXmlResWith({"check", Path("main.xml").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.find("loaded in full"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("5 elements skipped"), std::string::npos) << run.out;
+    for (const char* where : {"main.xml:3: <CONFIG>", "main.xml:5: <CONFIG>", "gui.xml:4: <STRINGTABLE>",
+                              "gui.xml:5: <STRINGTABLE>", "gui.xml:7: <CONTROL>"}) {
+        EXPECT_NE(run.err.find("warning: " + Path(where).string()), std::string::npos)
+            << "expected " << where << " in\n"
+            << run.err;
+    }
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 5) << run.err;
+}
+
+// A damaged or foreign enciphered main file is named as such.
+TEST_F(XmlResCheckTest, DamagedEncipheredFilesSayWhatIsWrong) {
+    const std::string main = "<CONFIG_INFO>\n  <CONFIG name=\"A\" value=\"1\"/>\n</CONFIG_INFO>\n";
+    ASSERT_TRUE(WriteEncryptedFile(Path("whole.xml").c_str(), main.data(), static_cast<UINT>(main.size())));
+    const std::string whole = ReadBytes(Path("whole.xml"));
+    std::string foreign = whole;
+    for (std::size_t at = 40; at < foreign.size(); ++at) foreign[at] = static_cast<char>(foreign[at] ^ 0x33);
+    const struct {
+        std::string file;
+        const char* message;
+    } cases[] = {
+        {whole.substr(0, whole.size() - 5), "the file ends inside a block"},
+        {foreign, "wrong key or not an enciphered file"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(Path("main.xml"), c.file);
+        XmlResRun run = RunXmlResWith({"check", Path("main.xml").string()});
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find(Path("main.xml").string() + ": " + c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("loaded in full"), std::string::npos) << run.out;
+    }
 }
 
 struct EvalCase {

@@ -233,7 +233,7 @@ TEST_F(EncryptedFileTest, HeaderOfWrittenFile) {
     EXPECT_EQ(std::string(raw.begin(), raw.begin() + 8), std::string("VELDT\x02\x04\x09", 8));
     EXPECT_EQ(Le32(raw, 8), 1u);
     EXPECT_EQ(Le32(raw, 12), 0u);
-    EXPECT_EQ(Le32(raw, 16), 5u) << "count of the first write";
+    EXPECT_EQ(Le32(raw, 16), 25u) << "the count covers every write, not only the first";
     EXPECT_EQ(Le32(raw, 20), 0u);
     std::tm written{};
     written.tm_year = static_cast<int>(Le16(raw, 24)) - 1900;
@@ -386,6 +386,28 @@ TEST_F(BlowFishFileTest, SetLengthShrinksAndGrowsInPlainBytes) {
     EXPECT_EQ(m_file.GetLength(), 40u + 32u);
     expected.resize(32, 0);
     EXPECT_EQ(ReadAt(0, 100), expected);
+}
+
+// The recorded count follows the text: writes behind it and growth extend
+// it, shrinking cuts it; rewriting inside the text leaves it.
+TEST_F(BlowFishFileTest, TheHeaderCountFollowsWritesAndSetLength) {
+    OpenWith(20);
+    const auto recorded = [this] {
+        m_file.Flush();
+        return Le32(ReadRaw(m_path), 16);
+    };
+    EXPECT_EQ(recorded(), 20u);
+    ASSERT_EQ(m_file.Seek(3, CFile::begin), 3u);
+    ASSERT_TRUE(m_file.Write("ab", 2));
+    EXPECT_EQ(recorded(), 20u);
+    ASSERT_EQ(m_file.Seek(20, CFile::begin), 20u);
+    ASSERT_TRUE(m_file.Write("cde", 3));
+    EXPECT_EQ(recorded(), 23u);
+    ASSERT_TRUE(m_file.SetLength(11));
+    EXPECT_EQ(recorded(), 11u);
+    ASSERT_TRUE(m_file.SetLength(29));
+    m_file.Close();
+    EXPECT_EQ(Le32(ReadRaw(m_path), 16), 29u);
 }
 
 TEST_F(BlowFishFileTest, PlainFileStaysPlain) {

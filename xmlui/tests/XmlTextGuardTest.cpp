@@ -140,6 +140,10 @@ TEST_F(TextGuard, DeepNestingCannotHideBehindMarkupTheParserReadsDifferently) {
         {"declaration value holding a quote of the other kind",
          "<CONFIG_INFO>" + Repeated(40000, "<a><?xml x=\" version='\"></a>'?>")},
         {"declaration value holding '>'", "<CONFIG_INFO>" + Repeated(40000, "<a><?xml version=\"></a>\"?>")},
+        {"style sheet instruction with a declaration attribute holding '>'",
+         "<CONFIG_INFO>" + Repeated(40000, "<a><?xml-stylesheet href=\"s\" encoding=\"></a>\"?>")},
+        {"declaration attribute behind a byte-order mark",
+         "\xEF\xBB\xBF<CONFIG_INFO>" + Repeated(40000, "<a><?xml \xEF\xBB\xBFversion=\"></a>\"?>")},
         {"quoted '>' in a doctype", "<CONFIG_INFO><!DOCTYPE x \">" + deep + "\"></CONFIG_INFO>"},
         {"quoted '>' in a processing instruction", "<CONFIG_INFO><?skin \">" + deep + "\"?></CONFIG_INFO>"},
     };
@@ -167,6 +171,12 @@ TEST_F(TextGuard, OrdinaryFilesPassTheScan) {
                         "</STRINGTABLE_INFO>"},
         {"full declaration", "<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n<STRINGTABLE_INFO/>"},
         {"doctype and processing instruction", "<!DOCTYPE s><?skin a?><STRINGTABLE_INFO/>"},
+        {"style sheet instruction after the declaration",
+         "<?xml version=\"1.0\" encoding=\"cp949\"?>\n<?xml-stylesheet type=\"text/xsl\" href=\"skin.xsl\"?>\n"
+         "<STRINGTABLE_INFO/>"},
+        {"style sheet instructions without a declaration and inside the root",
+         "<?xml-stylesheet href=\"a.xsl\" type=\"text/xsl\"?><STRINGTABLE_INFO><?XML-sheet a b c?>"
+         "<STRINGTABLE id=\"IDS_P\" value=\"p\"/></STRINGTABLE_INFO>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -174,6 +184,7 @@ TEST_F(TextGuard, OrdinaryFilesPassTheScan) {
     }
     EXPECT_EQ(XmlStringTSystem::GetInstance()->GetString("IDS_H"), "\xE0\xA1");
     EXPECT_EQ(XmlStringTSystem::GetInstance()->GetString("IDS_U"), "\xED\x95\x9C\xF0\x9F\x83\x8F");
+    EXPECT_EQ(XmlStringTSystem::GetInstance()->GetString("IDS_P"), "p");
 }
 
 TEST_F(TextGuard, ZeroBytesEndTheTextOnlyAtTheEnd) {
