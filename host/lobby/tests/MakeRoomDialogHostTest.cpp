@@ -15,6 +15,9 @@
 #include "host/lobby/tests/LobbyTestHost.h"
 #include "lobby/ContainerMakeRoomBox.h"
 #include "lobby/MakeRoomOptionText.h"
+#include "lobby/RoomTitleText.h"
+#include "platform/WindowSystem.h"
+#include "xmlui/XmlStringTSystem.h"
 #include "xmlui/XmlUISystem.h"
 
 namespace lobby_test {
@@ -36,6 +39,7 @@ protected:
         LoadLobby();
     }
     void TearDown() override {
+        WindowSystem::Get().Clock().UseRealTime();
         for (HWND window : m_opened)
             if (::IsWindow(window)) ::DestroyWindow(window);
         LobbyTestHost::TearDown();
@@ -100,6 +104,28 @@ TEST_F(MakeRoomDialogHostTest, ARoomMadeInTheSampleDialogReachesTheHostAndItsCho
     // The favourite title is not one of the skin's: it comes first.
     EXPECT_EQ(again->TitleBox()->GetCurSel(), 0);
     EXPECT_EQ(again->TitleBox()->GetLBText(0).str(), "Friday game");
+}
+
+// Without a favourite title the dialog starts on one of the skin's titles,
+// whichever the clock gives; the direct-input item is no title and must
+// never be the one it starts on.
+TEST_F(MakeRoomDialogHostTest, AFreshDialogNeverStartsOnTheDirectInputItem) {
+    const std::string directInput = XmlStringTSystem::GetInstance()->GetString("IDS_DIRECT_INPUT_ROOMTITLE").str();
+    ASSERT_NE(directInput, "IDS_DIRECT_INPUT_ROOMTITLE");  // the sample string table has it
+    for (ULONGLONG tick = 6000; tick < 6006; ++tick) {
+        SCOPED_TRACE(tick);
+        WindowSystem::Get().Clock().UseManualTime(tick);
+        ContainerMakeRoomBox* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        CZelComboBox* title = dialog->TitleBox();
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->FindStringExact(-1, directInput.c_str()), title->GetCount() - 1);
+        ASSERT_GE(title->GetCurSel(), 0);
+        CString text;
+        title->GetWindowText(text);
+        EXPECT_NE(text.str(), directInput);
+        dialog->DestroyWindow();
+    }
 }
 
 }  // namespace
