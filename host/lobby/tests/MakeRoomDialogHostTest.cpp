@@ -106,6 +106,27 @@ TEST_F(MakeRoomDialogHostTest, ARoomMadeInTheSampleDialogReachesTheHostAndItsCho
     EXPECT_EQ(again->TitleBox()->GetLBText(0).str(), "Friday game");
 }
 
+// The title box of the sample dialog is closed as high as its font's field;
+// its edit field fills that field, left of the arrow button, less the five
+// pixels the dialog takes off.
+TEST_F(MakeRoomDialogHostTest, TheTitleEditFieldFillsTheClosedTitleBox) {
+    ContainerMakeRoomBox* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    CZelComboBox* title = dialog->TitleBox();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(title->GetEditCtrl(), nullptr);
+    RECT box{};
+    RECT field{};
+    title->GetWindowRect(&box);
+    title->GetEditCtrl()->GetWindowRect(&field);
+    const int height = box.bottom - box.top;
+    EXPECT_EQ(height, title->GetItemHeight(-1) + 2 * CZelComboBox::kFieldEdge);
+    EXPECT_EQ(field.top, box.top);
+    EXPECT_EQ(field.bottom - field.top, height);
+    EXPECT_EQ(field.left, box.left);
+    EXPECT_EQ(field.right - field.left, (box.right - box.left) - height - 5);
+}
+
 // Without a favourite title the dialog starts on one of the skin's titles,
 // whichever the clock gives; the direct-input item is no title and must
 // never be the one it starts on.
