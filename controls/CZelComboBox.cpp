@@ -215,7 +215,7 @@ void CZelComboBox::LayoutEditField() {
 
 void CZelComboBox::OnWindowPosChanging(WINDOWPOS* pos) {
     if (pos == nullptr || (pos->flags & SWP_NOSIZE) || !HasDropDownStyle()) return;
-    m_droppedHeight = pos->cy;
+    m_droppedHeight = std::max(pos->cy, 0);
     pos->cy = ClosedHeight();
 }
 
@@ -295,7 +295,7 @@ LRESULT CZelComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CREATE: {
             // The height given is the height dropped down.
             const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
-            m_droppedHeight = create != nullptr ? create->cy : 0;
+            m_droppedHeight = create != nullptr ? std::max(create->cy, 0) : 0;
             m_fontItemHeight = MeasureItemHeight(GetFont());
             FitClosedHeight();
             if (!CreateEditField()) return -1;
