@@ -96,6 +96,30 @@ int CZelComboBox::SetItemColor(int index, COLORREF color) {
 
 CZelEdit* CZelComboBox::GetEditCtrl() { return m_edit.GetSafeHwnd() != nullptr ? &m_edit : nullptr; }
 
+int CZelComboBox::GetItemHeight(int index) const {
+    if (index < -1) return static_cast<int>(CB_ERR);
+    int set = index == -1 ? m_fieldHeight : m_listItemHeight;
+    return set > 0 ? set : m_fontItemHeight;
+}
+
+int CZelComboBox::SetItemHeight(int index, int height) {
+    constexpr int kMaxItemHeight = 255;
+    if (index < -1 || height <= 0 || height > kMaxItemHeight) return static_cast<int>(CB_ERR);
+    if (index == -1) {
+        m_fieldHeight = height;
+        FitClosedHeight();
+    } else {
+        m_listItemHeight = height;
+    }
+    return static_cast<int>(CB_OKAY);
+}
+
+void CZelComboBox::GetDroppedControlRect(LPRECT rect) const {
+    if (rect == nullptr) return;
+    GetWindowRect(rect);
+    if (HasDropDownStyle()) rect->bottom = rect->top + m_droppedHeight;
+}
+
 BOOL CZelComboBox::LimitText(int limit) {
     if (m_edit.GetSafeHwnd() == nullptr) return FALSE;
     m_edit.SetLimitText(static_cast<UINT>(std::max(limit, 0)));
@@ -141,6 +165,58 @@ void CZelComboBox::OnPaintControl(HDC dc, const RECT& client) {
 bool CZelComboBox::HasEditStyle() const {
     DWORD kind = GetStyle() & 0x3;
     return kind == CBS_SIMPLE || kind == CBS_DROPDOWN;
+}
+
+bool CZelComboBox::HasDropDownStyle() const {
+    DWORD kind = GetStyle() & 0x3;
+    return kind == CBS_DROPDOWN || kind == CBS_DROPDOWNLIST;
+}
+
+int CZelComboBox::MeasureItemHeight(HFONT font) {
+    constexpr int kPadding = 2;
+    constexpr int kFallback = 16;
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    if (dc == nullptr) return kFallback;
+    HGDIOBJ previous = font != nullptr ? ::SelectObject(dc, font) : nullptr;
+    TEXTMETRIC metrics{};
+    int height = ::GetTextMetrics(dc, &metrics) ? static_cast<int>(metrics.tmHeight) + kPadding : kFallback;
+    if (previous != nullptr) ::SelectObject(dc, previous);
+    ::DeleteDC(dc);
+    return height;
+}
+
+int CZelComboBox::ClosedHeight() const { return GetItemHeight(-1) + 2 * kFieldEdge; }
+
+void CZelComboBox::FitClosedHeight() {
+    if (m_hWnd == nullptr) return;
+    if (HasDropDownStyle()) {
+        RECT rect{};
+        GetWindowRect(&rect);
+        // Sized from within: the dropped height stays.
+        SetWindowPos(nullptr, 0, 0, rect.right - rect.left, ClosedHeight(),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
+    }
+    LayoutEditField();
+}
+
+RECT CZelComboBox::EditFieldRect() const {
+    RECT client{};
+    GetClientRect(&client);
+    const LONG bottom = std::min<LONG>(client.bottom, client.top + ClosedHeight());
+    const LONG buttonWidth = (GetStyle() & 0x3) == CBS_DROPDOWN ? bottom - client.top : 0;
+    return RECT{client.left, client.top, std::max(client.left, client.right - buttonWidth), bottom};
+}
+
+void CZelComboBox::LayoutEditField() {
+    if (m_edit.GetSafeHwnd() == nullptr) return;
+    const RECT rect = EditFieldRect();
+    m_edit.MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+void CZelComboBox::OnWindowPosChanging(WINDOWPOS* pos) {
+    if (pos == nullptr || (pos->flags & SWP_NOSIZE) || !HasDropDownStyle()) return;
+    m_droppedHeight = std::max(pos->cy, 0);
+    pos->cy = ClosedHeight();
 }
 
 int CZelComboBox::SortedPosition(LPCSTR text) const {
@@ -190,12 +266,8 @@ LRESULT CZelComboBox::OnChildCommand(WPARAM wParam, LPARAM lParam) {
 
 BOOL CZelComboBox::CreateEditField() {
     if (!HasEditStyle()) return TRUE;
-    RECT client{};
-    GetClientRect(&client);
-    LONG buttonWidth = (GetStyle() & 0x3) == CBS_DROPDOWN ? client.bottom - client.top : 0;
-    RECT rect{client.left, client.top, std::max(client.left, client.right - buttonWidth), client.bottom};
     DWORD style = WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
-    if (!m_edit.Create(style, rect, this, kEditId)) return FALSE;
+    if (!m_edit.Create(style, EditFieldRect(), this, kEditId)) return FALSE;
     // The arrow keys choose items while the user types.
     m_edit.SetArrowKeyTarget(m_hWnd);
     return TRUE;
@@ -220,15 +292,31 @@ LRESULT CZelComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
     const auto text = reinterpret_cast<LPCSTR>(lParam);
     switch (message) {
-        case WM_CREATE:
+        case WM_CREATE: {
+            // The height given is the height dropped down.
+            const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
+            m_droppedHeight = create != nullptr ? std::max(create->cy, 0) : 0;
+            m_fontItemHeight = MeasureItemHeight(GetFont());
+            FitClosedHeight();
             if (!CreateEditField()) return -1;
+            break;
+        }
+        case WM_WINDOWPOSCHANGING:
+            OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+            break;
+        case WM_SIZE:
+            LayoutEditField();
             break;
         case WM_DESTROY:
             m_list.Close();
             break;
-        case WM_SETFONT:
+        case WM_SETFONT: {
             if (m_edit.GetSafeHwnd() != nullptr) m_edit.SendMessage(WM_SETFONT, wParam, lParam);
-            break;
+            LRESULT result = CZelControlWnd::WindowProc(message, wParam, lParam);
+            m_fontItemHeight = MeasureItemHeight(GetFont());
+            FitClosedHeight();
+            return result;
+        }
         case WM_SETTEXT:
         case WM_GETTEXT:
         case WM_GETTEXTLENGTH:
@@ -278,6 +366,14 @@ LRESULT CZelComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case CB_GETDROPPEDSTATE:
             return GetDroppedState();
+        case CB_GETITEMHEIGHT:
+            return GetItemHeight(index);
+        case CB_SETITEMHEIGHT:
+            return SetItemHeight(index, static_cast<int>(lParam));
+        case CB_GETDROPPEDCONTROLRECT:
+            if (lParam == 0) return FALSE;
+            GetDroppedControlRect(reinterpret_cast<LPRECT>(lParam));
+            return TRUE;
         case WM_SETFOCUS:
             // An editable combo box types into its edit field.
             if (m_edit.GetSafeHwnd() != nullptr) m_edit.SetFocus();

@@ -3,6 +3,14 @@
 // edit field as a child window. The window text is the edit field's text, or
 // for CBS_DROPDOWNLIST the selected item's text.
 //
+// Heights work as on the platform: a drop-down combo box (CBS_DROPDOWN,
+// CBS_DROPDOWNLIST) is, closed, as high as its selection field and the
+// field's frame; the field is one item high, an item as high as the font's
+// characters unless the program sets the heights (CB_SETITEMHEIGHT). The
+// height the combo box is created or moved with is its height dropped down
+// (CB_GETDROPPEDCONTROLRECT): the drop-down list ends there. A CBS_SIMPLE
+// combo box keeps the height it is given.
+//
 // The standard combo box messages are answered with their usual results
 // (CB_ERR for an index out of range). Exact find compares case-sensitively:
 // two titles that differ in letter case are two items. When the user changes
@@ -26,6 +34,9 @@ public:
     static constexpr COLORREF kDefaultColor = 0xFFFFFFFF;
     // Identifier of the edit field, as on the platform.
     static constexpr UINT kEditId = 1001;
+    // The frame around the selection field, on each side: a two-pixel edge
+    // and a one-pixel gap.
+    static constexpr int kFieldEdge = 3;
 
     CZelComboBox() = default;
     // Destroys the window while the edit field and the list still exist.
@@ -67,6 +78,16 @@ public:
     // Limits the edit field's text; FALSE without an edit field.
     BOOL LimitText(int limit);
 
+    // Height of the selection field (index -1) or of the drop-down list's
+    // items (index 0 or more); CB_ERR for another index.
+    int GetItemHeight(int index) const;
+    // Sets one of those heights (1 to 255 pixels): CB_OKAY, or CB_ERR for
+    // another index or height. A closed combo box follows its field.
+    int SetItemHeight(int index, int height);
+    // The combo box dropped down, in screen coordinates: the window's left,
+    // top and right, and the top plus the dropped height.
+    void GetDroppedControlRect(LPRECT rect) const;
+
     // Opens or closes the drop-down list (CBN_DROPDOWN, CBN_CLOSEUP).
     void ShowDropDown(BOOL show = TRUE);
     BOOL GetDroppedState() const;
@@ -93,6 +114,21 @@ private:
     };
 
     bool HasEditStyle() const;
+    bool HasDropDownStyle() const;
+    // Character height of a font plus a pixel above and below.
+    static int MeasureItemHeight(HFONT font);
+    // Height of the closed combo box: the selection field and its frame.
+    int ClosedHeight() const;
+    // Sizes a drop-down combo box to its closed height and lays out the
+    // edit field again.
+    void FitClosedHeight();
+    // The edit field fills the selection field, left of the arrow button
+    // (CBS_DROPDOWN: a square one).
+    RECT EditFieldRect() const;
+    void LayoutEditField();
+    // A new size for a drop-down combo box sets its dropped height; the
+    // window keeps its closed height.
+    void OnWindowPosChanging(WINDOWPOS* pos);
     bool IsValidIndex(int index) const { return index >= 0 && index < GetCount(); }
     int SortedPosition(LPCSTR text) const;
     // Shows the selected item's text as the window text.
@@ -107,4 +143,8 @@ private:
     CZelEdit m_edit;
     CZelComboList m_list;
     bool m_showingText = false;  // the program is setting the edit field's text
+    int m_droppedHeight = 0;
+    int m_fontItemHeight = 0;   // from the current font
+    int m_fieldHeight = 0;      // set by the program; 0: the font's
+    int m_listItemHeight = 0;   // likewise
 };

@@ -9,12 +9,17 @@ IMPLEMENT_DYNAMIC(CZelComboList, CZelControlWnd)
 BOOL CZelComboList::Open(CZelComboBox* combo) {
     if (m_hWnd != nullptr || combo == nullptr || combo->GetSafeHwnd() == nullptr) return FALSE;
     m_combo = combo;
-    m_itemHeight = MeasureItemHeight(combo->GetFont());
+    m_itemHeight = std::max(1, combo->GetItemHeight(0));
     m_topIndex = 0;
     m_hotItem = -1;
     RECT comboRect{};
+    RECT dropped{};
     combo->GetWindowRect(&comboRect);
-    int rows = std::clamp(combo->GetCount(), 1, kVisibleItems);
+    combo->GetDroppedControlRect(&dropped);
+    // The rows that fit above the dropped height, one at least; no more
+    // than there are items.
+    const int fit = std::max(1, static_cast<int>(dropped.bottom - comboRect.bottom) / m_itemHeight);
+    int rows = std::clamp(combo->GetCount(), 1, fit);
     RECT rect{comboRect.left, comboRect.bottom, comboRect.right, comboRect.bottom + rows * m_itemHeight};
     HWND owner = ::GetAncestor(combo->GetSafeHwnd(), GA_ROOT);
     if (!CreateOfClass(0, WS_POPUP | WS_VISIBLE, rect, owner, 0, "")) return FALSE;
@@ -76,21 +81,8 @@ void CZelComboList::OnPaintControl(HDC dc, const RECT& client) {
     if (previous != nullptr) ::SelectObject(dc, previous);
 }
 
-int CZelComboList::MeasureItemHeight(HFONT font) {
-    constexpr int kPadding = 2;
-    constexpr int kFallback = 16;
-    HDC dc = ::CreateCompatibleDC(nullptr);
-    if (dc == nullptr) return kFallback;
-    HGDIOBJ previous = font != nullptr ? ::SelectObject(dc, font) : nullptr;
-    TEXTMETRIC metrics{};
-    int height = ::GetTextMetrics(dc, &metrics) ? static_cast<int>(metrics.tmHeight) + kPadding : kFallback;
-    if (previous != nullptr) ::SelectObject(dc, previous);
-    ::DeleteDC(dc);
-    return height;
-}
-
 int CZelComboList::VisibleRows() const {
-    if (m_hWnd == nullptr || m_itemHeight <= 0) return kVisibleItems;
+    if (m_hWnd == nullptr || m_itemHeight <= 0) return 1;
     RECT client{};
     GetClientRect(&client);
     return std::max(1, static_cast<int>(client.bottom - client.top) / m_itemHeight);

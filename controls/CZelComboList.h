@@ -1,8 +1,9 @@
 // The drop-down list of a skinned combo box: a pop-up window under the combo
-// box, owned by the combo box's top-level window, that shows up to
-// kVisibleItems items of the combo box one per row. Releasing the left button
-// over an item picks it (CZelComboBox::PickItem); the item under the pointer
-// is highlighted.
+// box, owned by the combo box's top-level window, that shows the items of the
+// combo box one per row, as many rows as fit down to the combo box's dropped
+// height (one at least) and no more than there are items. Releasing the left
+// button over an item picks it (CZelComboBox::PickItem); the item under the
+// pointer is highlighted.
 #pragma once
 
 #include "controls/CZelControlWnd.h"
@@ -12,8 +13,6 @@ class CZelComboBox;
 class CZelComboList : public CZelControlWnd {
     DECLARE_DYNAMIC(CZelComboList)
 public:
-    static constexpr int kVisibleItems = 8;
-
     CZelComboList() = default;
 
     // Opens the list under `combo` (in screen coordinates, as wide as the
@@ -21,7 +20,7 @@ public:
     BOOL Open(CZelComboBox* combo);
     void Close();
 
-    // Height of one row: the combo box font's character height plus 2.
+    // Height of one row: the combo box's list item height.
     int GetItemHeight() const { return m_itemHeight; }
     int GetTopIndex() const { return m_topIndex; }
     int GetHotItem() const { return m_hotItem; }
@@ -37,7 +36,6 @@ protected:
     void OnPaintControl(HDC dc, const RECT& client) override;
 
 private:
-    static int MeasureItemHeight(HFONT font);
     int VisibleRows() const;
 
     CZelComboBox* m_combo = nullptr;

@@ -46,6 +46,12 @@ void FillBox(CZelComboBox* box, const std::vector<CString>& texts) {
     for (const CString& text : texts) box->AddString(text);
 }
 
+// The title box's item that stands for typing a title of one's own.
+bool IsDirectInputText(const CString& text) {
+    XmlStringTSystem* strings = XmlStringTSystem::GetInstance();
+    return strings != nullptr && text == strings->GetString("IDS_DIRECT_INPUT_ROOMTITLE");
+}
+
 LONG CallWithNothing(const char* element, const char* method) {
     return CallElement(element, method, nullptr, nullptr);
 }
@@ -268,7 +274,7 @@ LONG ContainerMakeRoomBox::OnSelChangeRoomTitle(CZelVariant* in, CZelVariant*) {
     if (IsForAnotherWindow(in)) return 0;
     CString text;
     title->GetWindowText(text);
-    if (text == XmlStringTSystem::GetInstance()->GetString("IDS_DIRECT_INPUT_ROOMTITLE")) {
+    if (IsDirectInputText(text)) {
         title->SetWindowText("");
         title->SetFocus();
     }
@@ -346,7 +352,9 @@ bool ContainerMakeRoomBox::SendTitle() {
     CString suggestion = kDefaultRoomTitleSuggestion;
     if (title != nullptr) {
         const int index = SuggestionIndex(GetTickCount(), title->GetCount());
-        if (index >= 0) suggestion = title->GetLBText(index);
+        // The direct-input item is no title: the filter may give the room
+        // its suggestion.
+        if (index >= 0 && !IsDirectInputText(title->GetLBText(index))) suggestion = title->GetLBText(index);
     }
     CZelVariant filter;
     filter.Child("Text")->SetString(text);

@@ -47,6 +47,13 @@ constexpr UINT CB_SETCURSEL = 0x014E;
 constexpr UINT CB_SHOWDROPDOWN = 0x014F;
 constexpr UINT CB_GETITEMDATA = 0x0150;
 constexpr UINT CB_SETITEMDATA = 0x0151;
+// The combo box's rectangle, in screen coordinates, as it is dropped down:
+// its top left corner and width, and the height it was created with.
+constexpr UINT CB_GETDROPPEDCONTROLRECT = 0x0152;
+// Item heights: wParam -1 is the selection field (the closed combo box is
+// that high plus its frame), 0 the items of the drop-down list.
+constexpr UINT CB_SETITEMHEIGHT = 0x0153;
+constexpr UINT CB_GETITEMHEIGHT = 0x0154;
 constexpr UINT CB_GETDROPPEDSTATE = 0x0157;
 constexpr UINT CB_FINDSTRINGEXACT = 0x0158;
 

@@ -4,15 +4,20 @@
 #include "controls/CZelComboBox.h"
 #include "controls/tests/ControlTestFixture.h"
 
+#include <string>
+#include <utility>
+
 namespace {
 
 constexpr UINT kComboId = 40;
 
 class ComboBoxTest : public ControlTest {
 protected:
+    // As a dialog gives it: the height includes the drop-down list.
     void Make(DWORD style) {
-        ASSERT_TRUE(m_combo.Create(WS_VISIBLE | style, RECT{10, 20, 160, 42}, m_parent, kComboId));
+        ASSERT_TRUE(m_combo.Create(WS_VISIBLE | style, RECT{10, 20, 160, 20 + kCreateHeight}, m_parent, kComboId));
     }
+    static constexpr int kCreateHeight = 200;
     void Fill(std::initializer_list<const char*> texts) {
         for (const char* text : texts) m_combo.AddString(text);
     }
@@ -20,6 +25,30 @@ protected:
         CString text;
         m_combo.GetWindowText(text);
         return text;
+    }
+
+    static int Height(const CWnd& window) {
+        RECT rect{};
+        window.GetWindowRect(&rect);
+        return rect.bottom - rect.top;
+    }
+    RECT DroppedRect() const {
+        RECT rect{};
+        EXPECT_TRUE(m_combo.SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&rect)));
+        return rect;
+    }
+    // The edit field fills the closed field left of the arrow button.
+    void ExpectEditFieldFits() {
+        CZelEdit* edit = m_combo.GetEditCtrl();
+        ASSERT_NE(edit, nullptr);
+        RECT client{};
+        RECT field{};
+        m_combo.GetClientRect(&client);
+        edit->GetWindowRect(&field);
+        m_combo.ScreenToClient(&field);
+        EXPECT_EQ(field.top, client.top);
+        EXPECT_EQ(field.bottom, client.bottom);
+        EXPECT_EQ(field.right, client.right - client.bottom);  // a square button
     }
 
     CZelComboBox m_combo;
@@ -208,6 +237,106 @@ TEST_F(ComboBoxTest, DropDownListsShowTheSelectionAsTheirText) {
     EXPECT_EQ(m_combo.SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("other")), CB_ERR);
     EXPECT_EQ(m_combo.GetCurSel(), -1);
     EXPECT_EQ(Text(), "");
+}
+
+// The height a dialog gives a drop-down combo box is its height dropped
+// down; closed it is as high as its selection field, which the font sets,
+// and a move or a new font keeps it so.
+TEST_F(ComboBoxTest, DropDownStylesAreAsHighAsTheirFieldAndDropToTheCreateHeight) {
+    HFONT large = nullptr;
+    for (DWORD style : {CBS_DROPDOWN, CBS_DROPDOWNLIST}) {
+        SCOPED_TRACE(style);
+        Make(style);
+        const int field = static_cast<int>(m_combo.SendMessage(CB_GETITEMHEIGHT, static_cast<WPARAM>(-1)));
+        const int item = static_cast<int>(m_combo.SendMessage(CB_GETITEMHEIGHT, 0));
+        EXPECT_GT(item, 0);
+        EXPECT_GE(field, item);
+        EXPECT_EQ(Height(m_combo), field + 2 * CZelComboBox::kFieldEdge);
+        POINT origin{10, 20};
+        m_parent->ClientToScreen(&origin);
+        const RECT dropped = DroppedRect();
+        EXPECT_EQ(dropped.left, origin.x);
+        EXPECT_EQ(dropped.top, origin.y);
+        EXPECT_EQ(dropped.right, origin.x + 150);
+        EXPECT_EQ(dropped.bottom, origin.y + kCreateHeight);
+        if (style == CBS_DROPDOWN) ExpectEditFieldFits();
+
+        // A larger font: a higher field, the same dropped height.
+        LOGFONT font{};
+        font.lfHeight = -30;
+        large = CreateFontIndirect(&font);
+        m_combo.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(large), TRUE);
+        const int largeField = static_cast<int>(m_combo.SendMessage(CB_GETITEMHEIGHT, static_cast<WPARAM>(-1)));
+        EXPECT_GE(largeField, 30);
+        EXPECT_EQ(Height(m_combo), largeField + 2 * CZelComboBox::kFieldEdge);
+        EXPECT_EQ(DroppedRect().bottom - DroppedRect().top, kCreateHeight);
+        if (style == CBS_DROPDOWN) ExpectEditFieldFits();
+
+        // Moved and sized: the new height is the dropped height.
+        m_combo.MoveWindow(5, 8, 120, 300);
+        EXPECT_EQ(Height(m_combo), largeField + 2 * CZelComboBox::kFieldEdge);
+        EXPECT_EQ(DroppedRect().right - DroppedRect().left, 120);
+        EXPECT_EQ(DroppedRect().bottom - DroppedRect().top, 300);
+        if (style == CBS_DROPDOWN) ExpectEditFieldFits();
+        m_combo.DestroyWindow();
+        DeleteObject(large);
+    }
+}
+
+TEST_F(ComboBoxTest, ASimpleComboBoxKeepsItsCreateHeight) {
+    Make(CBS_SIMPLE);
+    EXPECT_EQ(Height(m_combo), kCreateHeight);
+    EXPECT_EQ(DroppedRect().bottom - DroppedRect().top, kCreateHeight);
+}
+
+TEST_F(ComboBoxTest, ItemHeightsAreSetForTheFieldAndTheListApart) {
+    Make(CBS_DROPDOWN);
+    Fill({"a", "b", "c"});
+    EXPECT_EQ(m_combo.SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), 40), CB_OKAY);
+    EXPECT_EQ(m_combo.SendMessage(CB_GETITEMHEIGHT, static_cast<WPARAM>(-1)), 40);
+    EXPECT_EQ(Height(m_combo), 40 + 2 * CZelComboBox::kFieldEdge);
+    ExpectEditFieldFits();
+    EXPECT_EQ(m_combo.SendMessage(CB_SETITEMHEIGHT, 0, 25), CB_OKAY);
+    EXPECT_EQ(m_combo.SendMessage(CB_GETITEMHEIGHT, 0), 25);
+    EXPECT_EQ(m_combo.SendMessage(CB_GETITEMHEIGHT, static_cast<WPARAM>(-1)), 40);
+    for (auto [index, height] : {std::pair{-1, 0}, std::pair{0, -3}, std::pair{0, 256}, std::pair{-2, 20}}) {
+        EXPECT_EQ(m_combo.SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(index), height), CB_ERR)
+            << index << " " << height;
+    }
+    EXPECT_EQ(m_combo.SendMessage(CB_GETITEMHEIGHT, static_cast<WPARAM>(-2)), CB_ERR);
+    // A font the program gives later leaves heights it set alone.
+    m_combo.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+    EXPECT_EQ(Height(m_combo), 40 + 2 * CZelComboBox::kFieldEdge);
+
+    m_combo.ShowDropDown(TRUE);
+    ASSERT_NE(m_combo.GetDropDownList(), nullptr);
+    EXPECT_EQ(m_combo.GetDropDownList()->GetItemHeight(), 25);
+}
+
+// The drop-down list shows as many rows as fit between the closed field and
+// the dropped height, and no more rows than there are items.
+TEST_F(ComboBoxTest, TheDropDownListEndsWithinTheDroppedHeight) {
+    Make(CBS_DROPDOWNLIST);
+    for (int i = 0; i < 30; ++i) m_combo.AddString(std::to_string(i).c_str());
+    m_combo.ShowDropDown(TRUE);
+    CZelComboList* list = m_combo.GetDropDownList();
+    ASSERT_NE(list, nullptr);
+    RECT comboRect{};
+    RECT listRect{};
+    m_combo.GetWindowRect(&comboRect);
+    list->GetWindowRect(&listRect);
+    const int room = DroppedRect().bottom - comboRect.bottom;
+    EXPECT_EQ(listRect.top, comboRect.bottom);
+    EXPECT_EQ(listRect.bottom - listRect.top, room / list->GetItemHeight() * list->GetItemHeight());
+    m_combo.ShowDropDown(FALSE);
+
+    // A dropped height below the field still shows one row.
+    m_combo.MoveWindow(10, 20, 150, 4);
+    m_combo.ShowDropDown(TRUE);
+    list = m_combo.GetDropDownList();
+    ASSERT_NE(list, nullptr);
+    list->GetWindowRect(&listRect);
+    EXPECT_EQ(listRect.bottom - listRect.top, list->GetItemHeight());
 }
 
 }  // namespace

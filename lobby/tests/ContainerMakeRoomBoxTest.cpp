@@ -155,7 +155,7 @@ TEST_F(MakeRoomBoxTest, AFavouriteTitleIsSelectedAndOneNotInTheListIsInsertedCut
     // "\xB0\xA1" is one double-byte character; at bytes 14-15 it would be
     // cut in half.
     const Case cases[] = {
-        {"Beginners welcome", 4, "(type a title)", 2},
+        {"Beginners welcome", 4, "Friday game", 1},
         {"A title of 20 bytes.", 5, "A title of 20 b", 0},
         {"Fourteen bytes\xB0\xA1 more", 5, "Fourteen bytes", 0},
         {"Short", 5, "Short", 0},
@@ -182,6 +182,7 @@ TEST_F(MakeRoomBoxTest, WithoutAFavouriteTheInitialTitleIsNeverTheLastItem) {
         ObservedMakeRoomBox* dialog = Open();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->TitleBox()->GetCurSel(), static_cast<int>(tick % 3)) << tick;
+        EXPECT_NE(WindowText(dialog->TitleBox()), kDirectInput) << tick;
         dialog->DestroyWindow();
     }
     EXPECT_EQ(InitialTitleIndex(12345, 1), 0);
@@ -305,9 +306,9 @@ TEST_F(MakeRoomBoxTest, PickingDirectInputClearsTheTitleForTyping) {
     ObservedMakeRoomBox* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     CZelComboBox* title = dialog->TitleBox();
-    Pick(title, 2);
+    Pick(title, 1);
     EXPECT_EQ(WindowText(title), "Beginners welcome");
-    Pick(title, 0);
+    Pick(title, 3);
     EXPECT_EQ(WindowText(title), "");
     HWND focus = GetFocus();
     EXPECT_TRUE(focus == title->GetSafeHwnd() || IsChild(title->GetSafeHwnd(), focus));
@@ -352,6 +353,8 @@ TEST_F(MakeRoomBoxTest, TheTalkFilterMayReplaceTheTitleWithTheSuggestion) {
         {{"a forbidden title", "Second", "Third", "Fourth"}, 4002, "Third"},
         {{"a forbidden title", "Second", "Third", "Fourth"}, 4000, "Second"},  // 0 taken as 1
         {{"a forbidden title"}, 4000, kDefaultRoomTitleSuggestion},            // item 1 does not exist
+        // The direct-input item is no title to give a room.
+        {{"a forbidden title", "Second", kDirectInput}, 4001, kDefaultRoomTitleSuggestion},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);

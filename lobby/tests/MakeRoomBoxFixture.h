@@ -36,8 +36,9 @@ constexpr LONG kChannelSerial = 7;
 constexpr const char* kDirectInput = "(type a title)";
 
 struct SkinOptions {
-    std::vector<std::string> titles = {"IDS_DIRECT_INPUT_ROOMTITLE", "Friday game", "Beginners welcome",
-                                       "Manners only"};
+    // Like the sample skin's: the direct-input item last.
+    std::vector<std::string> titles = {"Friday game", "Beginners welcome", "Manners only",
+                                       "IDS_DIRECT_INPUT_ROOMTITLE"};
     bool controls = true;  // false: the dialog has no controls at all
 };
 

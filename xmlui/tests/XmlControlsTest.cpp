@@ -275,4 +275,44 @@ TEST_F(SampleMakeRoom, ItsControlsAreSkinnedControlsAndTheOkButtonRunsOnMakeRoom
     EXPECT_EQ(m_handler.calls[0].window, m_dialog->GetWnd());
 }
 
+// Each combo box is as high as its font's field, and the height the skin
+// gives it is how far it drops down: laid out one below the other, the
+// closed boxes leave the controls under them free.
+TEST_F(SampleMakeRoom, ItsControlsDoNotOverlapAndTheComboBoxesDropToTheirSkinHeight) {
+    std::vector<std::pair<std::string, RECT>> placed;
+    for (XmlWnd* child : m_dialog->GetChildren()) {
+        const std::string name = child->GetDescriptor()->GetProperty()->m_name.str();
+        RECT rect{};
+        child->GetWnd()->GetWindowRect(&rect);
+        m_dialog->GetWnd()->ScreenToClient(&rect);
+        if (auto* combo = dynamic_cast<XmlComboBox*>(child)) {
+            SCOPED_TRACE(name);
+            const XmlAnchoredRect& skin = child->GetDescriptor()->GetProperty()->m_coord;
+            EXPECT_EQ(rect.top, skin.m_rect.top);
+            EXPECT_EQ(rect.bottom - rect.top, combo->GetItemHeight(-1) + 2 * CZelComboBox::kFieldEdge);
+            EXPECT_LT(rect.bottom - rect.top, 30);
+            RECT dropped{};
+            combo->GetDroppedControlRect(&dropped);
+            EXPECT_EQ(dropped.bottom - dropped.top, skin.Height());
+            if (CZelEdit* edit = combo->GetEditCtrl()) {
+                RECT field{};
+                edit->GetWindowRect(&field);
+                EXPECT_EQ(field.bottom - field.top, rect.bottom - rect.top);
+                EXPECT_GT(field.right - field.left, (rect.right - rect.left) / 2);
+            }
+        }
+        // The two title boxes share their place: the dialog shows one.
+        if (name != "cboRoomTitleReadOnly") placed.emplace_back(name, rect);
+    }
+    ASSERT_GE(placed.size(), 10u);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const RECT& a = placed[i].second;
+            const RECT& b = placed[j].second;
+            const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+            EXPECT_TRUE(apart) << placed[i].first << " overlaps " << placed[j].first;
+        }
+    }
+}
+
 }  // namespace

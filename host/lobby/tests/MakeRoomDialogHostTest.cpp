@@ -15,6 +15,9 @@
 #include "host/lobby/tests/LobbyTestHost.h"
 #include "lobby/ContainerMakeRoomBox.h"
 #include "lobby/MakeRoomOptionText.h"
+#include "lobby/RoomTitleText.h"
+#include "platform/WindowSystem.h"
+#include "xmlui/XmlStringTSystem.h"
 #include "xmlui/XmlUISystem.h"
 
 namespace lobby_test {
@@ -36,6 +39,7 @@ protected:
         LoadLobby();
     }
     void TearDown() override {
+        WindowSystem::Get().Clock().UseRealTime();
         for (HWND window : m_opened)
             if (::IsWindow(window)) ::DestroyWindow(window);
         LobbyTestHost::TearDown();
@@ -100,6 +104,49 @@ TEST_F(MakeRoomDialogHostTest, ARoomMadeInTheSampleDialogReachesTheHostAndItsCho
     // The favourite title is not one of the skin's: it comes first.
     EXPECT_EQ(again->TitleBox()->GetCurSel(), 0);
     EXPECT_EQ(again->TitleBox()->GetLBText(0).str(), "Friday game");
+}
+
+// The title box of the sample dialog is closed as high as its font's field;
+// its edit field fills that field, left of the arrow button, less the five
+// pixels the dialog takes off.
+TEST_F(MakeRoomDialogHostTest, TheTitleEditFieldFillsTheClosedTitleBox) {
+    ContainerMakeRoomBox* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    CZelComboBox* title = dialog->TitleBox();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(title->GetEditCtrl(), nullptr);
+    RECT box{};
+    RECT field{};
+    title->GetWindowRect(&box);
+    title->GetEditCtrl()->GetWindowRect(&field);
+    const int height = box.bottom - box.top;
+    EXPECT_EQ(height, title->GetItemHeight(-1) + 2 * CZelComboBox::kFieldEdge);
+    EXPECT_EQ(field.top, box.top);
+    EXPECT_EQ(field.bottom - field.top, height);
+    EXPECT_EQ(field.left, box.left);
+    EXPECT_EQ(field.right - field.left, (box.right - box.left) - height - 5);
+}
+
+// Without a favourite title the dialog starts on one of the skin's titles,
+// whichever the clock gives; the direct-input item is no title and must
+// never be the one it starts on.
+TEST_F(MakeRoomDialogHostTest, AFreshDialogNeverStartsOnTheDirectInputItem) {
+    const std::string directInput = XmlStringTSystem::GetInstance()->GetString("IDS_DIRECT_INPUT_ROOMTITLE").str();
+    ASSERT_NE(directInput, "IDS_DIRECT_INPUT_ROOMTITLE");  // the sample string table has it
+    for (ULONGLONG tick = 6000; tick < 6006; ++tick) {
+        SCOPED_TRACE(tick);
+        WindowSystem::Get().Clock().UseManualTime(tick);
+        ContainerMakeRoomBox* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        CZelComboBox* title = dialog->TitleBox();
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->FindStringExact(-1, directInput.c_str()), title->GetCount() - 1);
+        ASSERT_GE(title->GetCurSel(), 0);
+        CString text;
+        title->GetWindowText(text);
+        EXPECT_NE(text.str(), directInput);
+        dialog->DestroyWindow();
+    }
 }
 
 }  // namespace
