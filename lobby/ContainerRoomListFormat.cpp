@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "action/CallElement.h"
+#include "action/YesNoAnswer.h"
 #include "lobby/FontDescription.h"
 #include "lobby/RoomRecord.h"
 #include "lobby/RoomSortCache.h"
@@ -236,7 +237,7 @@ BOOL ContainerRoomListFormat::AddUserCountCell(const RoomRecord& room, CZelVaria
 
 BOOL ContainerRoomListFormat::AddJoinCells(const RoomRecord& room, CZelVariant* out) {
     LONG state = StateIndex(room);
-    if (CallElement("ContainerSystemMsgBox", "GetForbiddenState", nullptr, nullptr) != 0) state = kClosedState;
+    if (AskYesNo("ContainerSystemMsgBox", "GetForbiddenState")) state = kClosedState;
 
     LONG joinImage = ImageIndex("lroomstate_join", state);
     CZelVariant* join = AddCell(out, state >= 2 ? kImageCell : kButtonCell, 5, "LCA_LEFTMARGIN | LCA_VCENTER");

@@ -406,6 +406,7 @@ TEST_F(ClickStatTest, EntryMoneyHandlersCountByKindOfChannel) {
         {0, 1, {{68, 1}, {69, 1}, {70, 1}}},
         {1, 0, {{66, 1}, {67, 1}}},
         {E_FAIL, 0, {{66, 1}, {67, 1}}},  // any non-zero result is a yes
+        {E_NOTIMPL, 1, {{68, 1}, {69, 1}, {70, 1}}},  // but no such element or method is a no
         {0, 0, {}},
     };
     LONG channel = 1;
@@ -419,7 +420,7 @@ TEST_F(ClickStatTest, EntryMoneyHandlersCountByKindOfChannel) {
         Click("OnClickEntryMoney4");
     }
     std::vector<std::string> bodies = Send();
-    ASSERT_EQ(bodies.size(), 4u);  // the last channel recorded nothing
+    ASSERT_EQ(bodies.size(), 5u);  // the last channel recorded nothing
     for (size_t index = 0; index < bodies.size(); ++index) EXPECT_EQ(CountsOf(bodies[index]), cases[index].counts);
 }
 
