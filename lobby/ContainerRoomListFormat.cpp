@@ -7,7 +7,7 @@
 #include "action/YesNoAnswer.h"
 #include "lobby/FontDescription.h"
 #include "lobby/RoomRecord.h"
-#include "lobby/RoomSortCache.h"
+#include "lobby/RoomSortSession.h"
 #include "lobby/RoomSortComparer.h"
 #include "xmlui/XmlFontHeight.h"
 #include "xmlui/XmlType.h"
@@ -272,6 +272,11 @@ LONG ContainerRoomListFormat::OnAssignRoomInfo(CZelVariant*, CZelVariant*) {
 
 // ---- sorting and option statistics ----
 
+LONG ContainerRoomListFormat::Invoke(const char* method, CZelVariant* in, CZelVariant* out) {
+    RoomSortSession::End();
+    return ActionElementImpl<ContainerRoomListFormat>::Invoke(method, in, out);
+}
+
 LONG ContainerRoomListFormat::GetSortProc(CZelVariant* in, CZelVariant* out) {
     // The condition given here is the order to start from next time, also
     // when no start-up condition was asked for before.
@@ -279,7 +284,6 @@ LONG ContainerRoomListFormat::GetSortProc(CZelVariant* in, CZelVariant* out) {
         m_sortCondition = *in;
         m_conditionBuilt = TRUE;
     }
-    RoomSortCache::Reset();  // the host asks for the procedure to start a sort
     RoomSortComparer::Procedure procedure = &RoomSortComparer::Compare;
     if (out != nullptr) out->SetPtr(reinterpret_cast<ULONG_PTR>(procedure));
     return 0;
