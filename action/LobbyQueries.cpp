@@ -1,6 +1,7 @@
 #include "action/LobbyQueries.h"
 
 #include "action/CallElement.h"
+#include "action/YesNoAnswer.h"
 
 CString GetMembershipCode() {
     static const struct {
@@ -10,10 +11,10 @@ CString GetMembershipCode() {
         {"HaveItemSaffron", "SA"}, {"HaveItemJuniper", "JU"}, {"HaveItemVerbena", "VE"},
         {"HaveItemSprig", "SP"},   {"HaveItemAmaranth", "QL"},
     };
-    // A positive result is a yes. Failure codes are not: a host without the
-    // item element answers E_NOTIMPL to every question.
+    // A host without the item element answers E_NOTIMPL to every question,
+    // which is no (YesNoAnswer.h).
     for (const auto& membership : kMemberships)
-        if (CallElement("ContainerItemFormat", membership.method, nullptr, nullptr) > 0) return membership.code;
+        if (AskYesNo("ContainerItemFormat", membership.method)) return membership.code;
     return "NR";
 }
 

@@ -5,8 +5,8 @@
 #include "platform/CString.h"
 
 // The user's membership as a two-letter code: "SA", "JU", "VE", "SP", "QL",
-// or "NR" when the user has none of them. The item element's methods answer
-// yes with a positive result; zero and failure codes mean no.
+// or "NR" when the user has none of them: the first of the item element's
+// questions answered yes (YesNoAnswer.h).
 CString GetMembershipCode();
 
 struct LobbyIdentity {

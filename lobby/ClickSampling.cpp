@@ -1,6 +1,7 @@
 #include "lobby/ClickSampling.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 
@@ -20,40 +21,30 @@ bool ClickSampling::Parse(const char* text) {
 bool ClickSampling::SwitchedOn() const { return m_fields.size() >= 4 && m_fields[0] != "0"; }
 
 bool ClickSampling::SamplesUser(LONGLONG userSerial) const {
-    LONGLONG divisor = 0;
-    if (m_fields.size() < 4 || !ParseNumber(m_fields[3], divisor) || divisor <= 0) return false;
-    return userSerial % divisor == 0;
+    if (m_fields.size() < 4) return false;
+    LONG divisor = ReadLong(m_fields[3]);
+    return divisor > 0 && userSerial % divisor == 0;
 }
 
 bool ClickSampling::WindowContains(LONGLONG time) const {
-    LONGLONG start = 0;
-    LONGLONG end = 0;
-    if (m_fields.size() < 4 || !ParseNumber(m_fields[1], start) || !ParseNumber(m_fields[2], end)) return false;
-    return start <= time && time < end;
+    if (m_fields.size() < 4) return false;
+    return ReadInt64(m_fields[1]) <= time && time < ReadInt64(m_fields[2]);
 }
 
-bool ClickSampling::ParseNumber(const CString& text, LONGLONG& number) {
-    const char* begin = text.GetString();
-    while (*begin == ' ' || *begin == '\t') ++begin;
-    if (*begin == '\0') return false;
-    // Base 10 and a check of what follows: no other number forms, no
-    // trailing text ("10x" is not 10), no silent wrap on overflow.
-    char* end = nullptr;
-    errno = 0;
-    long long value = std::strtoll(begin, &end, 10);
-    if (end == begin || errno == ERANGE) return false;
-    while (*end == ' ' || *end == '\t') ++end;
-    if (*end != '\0') return false;
-    number = value;
-    return true;
+LONGLONG ClickSampling::ReadInt64(const char* text) {
+    // strtoll saturates at the ends of the range, as _atoi64 does.
+    return text != nullptr ? std::strtoll(text, nullptr, 10) : 0;
+}
+
+LONG ClickSampling::ReadLong(const char* text) {
+    return static_cast<LONG>(std::clamp<LONGLONG>(ReadInt64(text), INT32_MIN, INT32_MAX));
 }
 
 bool ClickSampling::FingerPrintTime(const char* fingerPrint, LONGLONG& time) {
     CString text(fingerPrint != nullptr ? fingerPrint : "");
     int bar = text.Find('|');
     CString first = bar < 0 ? text : text.Left(bar);
-    LONGLONG seconds = 0;
-    if (!first.IsEmpty() && !ParseNumber(first, seconds)) return false;
+    LONGLONG seconds = ReadInt64(first);
     if (static_cast<LONGLONG>(static_cast<time_t>(seconds)) != seconds) return false;
     time_t when = static_cast<time_t>(seconds);
     tm local{};

@@ -5,10 +5,12 @@
 //
 //     "1,20260101000000,20260201000000,10"
 //
-// Empty fields are dropped before counting. Numbers must be whole decimal
-// numbers (spaces around them allowed) within 64 bits: a field that is not
-// one makes its test fail, so a damaged text never turns into a window or a
-// divisor of 0 by accident.
+// Empty fields are dropped before counting. Numbers are read the way the
+// runtime reads a number from text (atol, _atoi64): blanks and a sign, then
+// the leading decimal digits; whatever follows is ignored ("10x" is 10), a
+// text without digits is 0, and a number beyond the range reads as the
+// nearest end of it. The divisor is a long (32 bits), the window's ends
+// are 64-bit numbers.
 #pragma once
 
 #include <vector>
@@ -28,11 +30,13 @@ public:
     bool WindowContains(LONGLONG time) const;
 
     // The local time of a fingerprint ("seconds since 1970-01-01 UTC|...",
-    // an empty first field meaning 0) as the number YYYYMMDDhhmmss. False
-    // when the seconds are not a number or the time has no four-digit year.
+    // the first field read as a 64-bit number, so an empty or non-numeric
+    // one is 0) as the number YYYYMMDDhhmmss. False when the time has no
+    // four-digit year.
     static bool FingerPrintTime(const char* fingerPrint, LONGLONG& time);
-    // A whole decimal number within 64 bits, spaces around it allowed.
-    static bool ParseNumber(const CString& text, LONGLONG& number);
+    // The leading number of a text, as _atoi64 and atol read it.
+    static LONGLONG ReadInt64(const char* text);
+    static LONG ReadLong(const char* text);
 
 private:
     std::vector<CString> m_fields;

@@ -5,6 +5,7 @@
 
 #include "action/CallElement.h"
 #include "action/LobbyQueries.h"
+#include "action/YesNoAnswer.h"
 #include "lobby/ClickSampling.h"
 #include "lobby/ListRowNotification.h"
 #include "lobby/RoomOptions.h"
@@ -29,7 +30,7 @@ CString FindString(const char* id) {
 }
 
 // Yes/no answers of the client information: any non-zero result is a yes.
-bool ClientInfoSays(const char* method) { return CallElement("ContainerClientInfo", method, nullptr, nullptr) != 0; }
+bool ClientInfoSays(const char* method) { return AskYesNo("ContainerClientInfo", method); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "action/CallElement.h"
+#include "action/YesNoAnswer.h"
 #include "controls/CZelCheckBox.h"
 #include "controls/CZelComboBox.h"
 #include "lobby/MakeRoomOptionText.h"
@@ -108,8 +109,8 @@ BOOL ContainerMakeRoomBox::OnInitDialog() {
     if (m_lastOptionsLoaded != 0) RestoreSavedChoices();
 
     CZelCheckBox* premium = PremiumHostCheck();
-    if (premium != nullptr && CallWithNothing("ContainerClientInfo", "IsPremiumHostChannel") != 0)
-        premium->SetCheck(CallWithNothing("ContainerItemFormat", "HaveItemPremiumHost") != 0 ? BST_CHECKED
+    if (premium != nullptr && AskYesNo("ContainerClientInfo", "IsPremiumHostChannel"))
+        premium->SetCheck(AskYesNo("ContainerItemFormat", "HaveItemPremiumHost") ? BST_CHECKED
                                                                                              : BST_UNCHECKED);
     FitTitleEditField();
     // The instance now lives as long as its window: bound to it, it goes at
@@ -305,7 +306,7 @@ LONG ContainerMakeRoomBox::OnCheckNoDouble(CZelVariant* in, CZelVariant*) {
     CZelCheckBox* check = PremiumHostCheck();
     if (!IsLive() || !IsLiveControl(check)) return E_ABORT;
     if (IsForAnotherWindow(in)) return 0;
-    if (CallWithNothing("ContainerItemFormat", "HaveItemPremiumHost") != 0) return 0;
+    if (AskYesNo("ContainerItemFormat", "HaveItemPremiumHost")) return 0;
     check->SetCheck(BST_UNCHECKED);
     CZelVariant box;
     box.Child("type")->SetNumber(kMessageBoxYesNo);
@@ -328,7 +329,7 @@ bool ContainerMakeRoomBox::CheckEntryMoney() {
     CZelComboBox* betting = BettingMoneyBox();
     CZelVariant selection;
     selection.SetNumber(betting != nullptr ? betting->GetCurSel() : CB_ERR);
-    return CallElement("ContainerSequenceGameStateEx", "CheckRoomEntryMoney", &selection, nullptr) != 0;
+    return AskYesNo("ContainerSequenceGameStateEx", "CheckRoomEntryMoney", &selection);
 }
 
 void ContainerMakeRoomBox::ShowNoTitleMessage() {

@@ -290,6 +290,6 @@ LONG ContainerRoomInfoFormat::GetOldRoomEntryMoney(CZelVariant*, CZelVariant* ou
     CZelVariant serialNumber;
     serialNumber.SetNumber(channelSerial.GetLong());
     CString limit = OptionValue(serialNumber, "LEM", options);
-    out->SetInt64(static_cast<LONGLONG>(ParseMoneyText(limit)));
+    out->SetInt64(MoneyAmountToInt64(ParseMoneyText(limit)));
     return 0;
 }

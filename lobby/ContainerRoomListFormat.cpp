@@ -4,9 +4,10 @@
 #include <initializer_list>
 
 #include "action/CallElement.h"
+#include "action/YesNoAnswer.h"
 #include "lobby/FontDescription.h"
 #include "lobby/RoomRecord.h"
-#include "lobby/RoomSortCache.h"
+#include "lobby/RoomSortSession.h"
 #include "lobby/RoomSortComparer.h"
 #include "xmlui/XmlFontHeight.h"
 #include "xmlui/XmlType.h"
@@ -236,7 +237,7 @@ BOOL ContainerRoomListFormat::AddUserCountCell(const RoomRecord& room, CZelVaria
 
 BOOL ContainerRoomListFormat::AddJoinCells(const RoomRecord& room, CZelVariant* out) {
     LONG state = StateIndex(room);
-    if (CallElement("ContainerSystemMsgBox", "GetForbiddenState", nullptr, nullptr) != 0) state = kClosedState;
+    if (AskYesNo("ContainerSystemMsgBox", "GetForbiddenState")) state = kClosedState;
 
     LONG joinImage = ImageIndex("lroomstate_join", state);
     CZelVariant* join = AddCell(out, state >= 2 ? kImageCell : kButtonCell, 5, "LCA_LEFTMARGIN | LCA_VCENTER");
@@ -271,6 +272,11 @@ LONG ContainerRoomListFormat::OnAssignRoomInfo(CZelVariant*, CZelVariant*) {
 
 // ---- sorting and option statistics ----
 
+LONG ContainerRoomListFormat::Invoke(const char* method, CZelVariant* in, CZelVariant* out) {
+    RoomSortSession::End();
+    return ActionElementImpl<ContainerRoomListFormat>::Invoke(method, in, out);
+}
+
 LONG ContainerRoomListFormat::GetSortProc(CZelVariant* in, CZelVariant* out) {
     // The condition given here is the order to start from next time, also
     // when no start-up condition was asked for before.
@@ -278,7 +284,6 @@ LONG ContainerRoomListFormat::GetSortProc(CZelVariant* in, CZelVariant* out) {
         m_sortCondition = *in;
         m_conditionBuilt = TRUE;
     }
-    RoomSortCache::Reset();  // the host asks for the procedure to start a sort
     RoomSortComparer::Procedure procedure = &RoomSortComparer::Compare;
     if (out != nullptr) out->SetPtr(reinterpret_cast<ULONG_PTR>(procedure));
     return 0;

@@ -31,6 +31,9 @@ public:
 
     ContainerRoomListFormat();
 
+    // Every call of the host ends the sort that was running (RoomSortSession).
+    LONG Invoke(const char* method, CZelVariant* in, CZelVariant* out) override;
+
     // Row formatting. Input: the room record (pointer payload). Output: the
     // cells as children "0", "1", ... 0 when the row is complete, the
     // filter's result when the host's filter rejects the room, else E_FAIL.

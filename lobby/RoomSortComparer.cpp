@@ -4,7 +4,6 @@
 
 #include "action/CallElement.h"
 #include "lobby/RoomRecord.h"
-#include "lobby/RoomSortCache.h"
 
 namespace {
 
@@ -36,13 +35,19 @@ LONGLONG RoomSortComparer::EntryMoneyKey(const RoomRecord& room, LONG limitIndex
     return key;
 }
 
-RoomSortComparer::RoomSortComparer(CZelVariant& params) : m_params(&params) {
+RoomSortComparer::RoomSortComparer(CZelVariant& params) {
     CZelVariant* collection = RoomOptions::FindChild(&params, "roominfo");
     m_collection = collection != nullptr ? reinterpret_cast<CZelVariant*>(collection->GetPtr()) : nullptr;
-    m_kind = RoomOptions::NumberOf(&params, "kind");
-    m_toggle = RoomOptions::NumberOf(&params, "toggle");
-    m_userData = RoomOptions::FindChild(&params, "userdata");
-    m_lastRoomId = RoomOptions::NumberOf(m_userData, "GRIID_LAST");
+    m_inputs.params = &params;
+    m_inputs.collection = m_collection;
+    m_inputs.kind = RoomOptions::NumberOf(&params, "kind");
+    m_inputs.toggle = RoomOptions::NumberOf(&params, "toggle");
+    CZelVariant* userData = RoomOptions::FindChild(&params, "userdata");
+    m_inputs.lastRoomId = RoomOptions::NumberOf(userData, "GRIID_LAST");
+    if (m_inputs.kind == kPriority) {
+        CZelVariant* target = RoomOptions::FindChild(userData, "sorttarget");
+        if (target != nullptr) m_inputs.sortTarget = target->GetString();
+    }
 }
 
 int RoomSortComparer::Run(LPARAM first, LPARAM second) {
@@ -53,28 +58,31 @@ int RoomSortComparer::Run(LPARAM first, LPARAM second) {
 
     // The last room goes first in every order. Two entries of that same
     // room are ordered by the kind among themselves.
-    if (m_lastRoomId != 0) {
-        bool firstIsLast = a.room->roomId == m_lastRoomId;
-        bool secondIsLast = b.room->roomId == m_lastRoomId;
+    if (m_inputs.lastRoomId != 0) {
+        bool firstIsLast = a.room->roomId == m_inputs.lastRoomId;
+        bool secondIsLast = b.room->roomId == m_inputs.lastRoomId;
         if (firstIsLast != secondIsLast) return firstIsLast ? -1 : 1;
     }
-    if (NeedsOptions(m_kind)) {
-        RoomSortCache& cache = RoomSortCache::For(m_params);
-        a.options = &cache.Options(a.room->optionText);
-        b.options = &cache.Options(b.room->optionText);
+    if (NeedsOptions(m_inputs.kind)) {
+        m_session = RoomSortSession::For(m_inputs);
+        a.entry = &m_session->EntryOf(first, *a.room);
+        b.entry = &m_session->EntryOf(second, *b.room);
     }
     // Kind 2 is the same in both directions; kind 1 and unknown kinds
     // compare equal, which no direction changes.
-    if (m_kind == kEntryMoney) return ByEntryMoney(a, b);
+    if (m_inputs.kind == kEntryMoney) return ByEntryMoney(a, b);
     int order = ByKind(a, b);
-    return m_toggle == 0 ? -order : order;
+    return m_inputs.toggle == 0 ? -order : order;
 }
 
 int RoomSortComparer::ByKind(Side& a, Side& b) {
-    switch (m_kind) {
-    case kBetAmount: return Sign(a.options->Number("AM"), b.options->Number("AM"));
-    case kLimitIndex: return Sign(a.options->Number("LEM"), b.options->Number("LEM"));
-    case kPriority: return ByPriority(a, b);
+    switch (m_inputs.kind) {
+    case kBetAmount: return Sign(a.entry->betAmount, b.entry->betAmount);
+    case kLimitIndex: return Sign(a.entry->limitIndex, b.entry->limitIndex);
+    case kPriority: {
+        LONG first = Priority(a);  // the first room is asked first
+        return Sign(first, Priority(b));
+    }
     case kTitle: return ByTitle(*a.room, *b.room);
     case kUserCount: return ByUserCount(*a.room, *b.room);
     case kStartup: return ByStartupOrder(a, b);
@@ -84,40 +92,22 @@ int RoomSortComparer::ByKind(Side& a, Side& b) {
 
 int RoomSortComparer::ByEntryMoney(Side& a, Side& b) {
     LONG affordable = CallElement("ContainerGameOptionConfig", "GetLimitIndexByHaveMoney", nullptr, nullptr);
-    return Sign(EntryMoneyKey(*a.room, a.options->Number("LEM"), affordable),
-                EntryMoneyKey(*b.room, b.options->Number("LEM"), affordable));
+    return Sign(EntryMoneyKey(*a.room, a.entry->limitIndex, affordable),
+                EntryMoneyKey(*b.room, b.entry->limitIndex, affordable));
 }
 
-int RoomSortComparer::ByPriority(Side& a, Side& b) {
-    LONG first = 0, second = 0;
-    RoomSortCache& cache = RoomSortCache::For(m_params);
-    bool known = cache.FindPriority(a.room->optionText, first) && cache.FindPriority(b.room->optionText, second);
-    if (known) return Sign(first, second);
-    // The channel's sort item is asked only when a priority is missing.
-    CZelVariant answer, sortItem;
-    CallElement("ContainerNetworkInfo", "GetCHSInfo", nullptr, &answer);
-    CZelVariant serial;  // a copy: the record may be the host's own
-    if (CZelVariant* channelSerial = RoomOptions::FindChild(ChannelInfo(answer), "CSN")) serial = *channelSerial;
-    CallElement("ContainerGameOptionConfig", "GetSortItem", &serial, &sortItem);
-    first = Priority(a, sortItem);  // the first room is asked first
-    second = Priority(b, sortItem);
-    return Sign(first, second);
-}
-
-LONG RoomSortComparer::Priority(Side& side, CZelVariant& sortItem) {
-    RoomSortCache& cache = RoomSortCache::For(m_params);
-    LONG priority = 0;
-    if (cache.FindPriority(side.room->optionText, priority)) return priority;
-    CZelVariant* target = RoomOptions::FindChild(m_userData, "sorttarget");
-    CString keyword = target != nullptr ? CString(target->GetString()) : CString();
-    LONG index = keyword.IsEmpty() ? 0 : side.options->Number(keyword);
-    CZelVariant options = side.options->Variant();  // the cached parse stays as the host gave it
+LONG RoomSortComparer::Priority(Side& side) {
+    RoomSortSession::TextEntry& entry = *side.entry;
+    if (entry.hasPriority) return entry.priority;
+    const CString& keyword = m_inputs.sortTarget;
+    LONG index = keyword.IsEmpty() ? 0 : entry.options.Number(keyword);
+    CZelVariant options = entry.options.Variant();  // the session's parse stays as the host gave it
     options.Child("INDEX")->SetNumber(index);
-    *options.Child("SORTRULE") = sortItem;
+    *options.Child("SORTRULE") = m_session->SortItem();
     CZelVariant out;
-    priority = CallElement("ContainerGameOptionConfig", "Index2Priority", &options, &out);
-    cache.StorePriority(side.room->optionText, priority);
-    return priority;
+    entry.priority = CallElement("ContainerGameOptionConfig", "Index2Priority", &options, &out);
+    entry.hasPriority = true;
+    return entry.priority;
 }
 
 int RoomSortComparer::ByTitle(const RoomRecord& a, const RoomRecord& b) {
@@ -136,7 +126,7 @@ int RoomSortComparer::ByStartupOrder(Side& a, Side& b) {
     if (s1 <= 1 && s2 >= 2) return 1;
     if (s1 == 2 && s2 >= 3) return 1;
     if (s1 >= 3 && s2 == 2) return -1;
-    return Sign(a.options->Number("LEM"), b.options->Number("LEM"));
+    return Sign(a.entry->limitIndex, b.entry->limitIndex);
 }
 
 bool RoomSortComparer::NeedsOptions(LONG kind) {

@@ -9,8 +9,9 @@
 // Answers negative when the first room goes before the second. The last
 // room goes first whatever the kind and direction; then the kind decides,
 // reversed when "toggle" is 0 (except kind 2). Within one sort the parsed
-// options and priorities of each option text are kept (RoomSortCache);
-// neither the parameters nor the collection are modified.
+// options and priorities of each option text are kept (RoomSortSession,
+// which also says what one sort is); neither the parameters nor the
+// collection are modified.
 //
 // Kind 5 (title) is not a consistent order on its own: two titles that
 // differ only in letter case each compare as greater than the other. The
@@ -18,8 +19,10 @@
 // the host's sort) needs to stay within bounds.
 #pragma once
 
+#include <memory>
+
 #include "action/CZelVariant.h"
-#include "lobby/RoomOptions.h"
+#include "lobby/RoomSortSession.h"
 
 struct RoomRecord;
 
@@ -56,7 +59,7 @@ private:
     // that read them.
     struct Side {
         const RoomRecord* room = nullptr;
-        RoomOptions* options = nullptr;
+        RoomSortSession::TextEntry* entry = nullptr;
     };
 
     explicit RoomSortComparer(CZelVariant& params);
@@ -64,21 +67,17 @@ private:
     // Order by kind before the direction is applied.
     int ByKind(Side& a, Side& b);
     int ByEntryMoney(Side& a, Side& b);
-    int ByPriority(Side& a, Side& b);
     static int ByTitle(const RoomRecord& a, const RoomRecord& b);
     static int ByUserCount(const RoomRecord& a, const RoomRecord& b);
     static int ByStartupOrder(Side& a, Side& b);
     // The room's priority for kind 4 (ContainerGameOptionConfig / "Index2Priority").
-    LONG Priority(Side& side, CZelVariant& sortItem);
+    LONG Priority(Side& side);
     static bool NeedsOptions(LONG kind);
     static const RoomRecord* RoomOf(CZelVariant* collection, LPARAM key);
     // The record's state, with values outside 0 to 3 counting as 3.
     static LONG StateOf(const RoomRecord& room);
 
-    const CZelVariant* m_params;
     CZelVariant* m_collection = nullptr;
-    CZelVariant* m_userData = nullptr;
-    LONG m_kind = 0;
-    LONG m_toggle = 0;
-    LONG m_lastRoomId = 0;
+    RoomSortSession::Inputs m_inputs;
+    std::shared_ptr<RoomSortSession> m_session;  // for the kinds that read options
 };

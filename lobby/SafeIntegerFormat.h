@@ -9,15 +9,19 @@
 //   (%5d, %-3d, %03d, %.2d), and a length "l", "ll" or "I64" (%ld, %lld,
 //   %I64d). Values are 32-bit longs: d and i show them signed, u shows
 //   their 32-bit pattern unsigned; the length changes nothing.
+//   %x %X %o: the 32-bit pattern in hexadecimal or octal, with the same
+//   flags, width, precision and lengths, and also "#" (0x, 0X or a leading
+//   0); "+" and " " do nothing here.
+//   %c: the value's low byte as a character, with "-" and a width (the
+//   precision and other flags do nothing). A zero byte is left out, since
+//   it would end the text; its padding stays.
 // "%%" gives "%".
 // Everything else that starts with "%" is written as it stands and takes no
 // value, so the placeholders after it still get their values in order:
-//   text and pointer conversions (%s, %S, %p, %c), %n, floating point,
-//   hexadecimal and octal (%x, %X, %o: the texts show counts in decimal, so
-//   a table asking for another base is a mistake to be seen, not guessed
-//   at), "*" widths, "#" and "'" flags, other lengths (%hd), widths or
-//   precisions beyond kMaxField, a "%" at the end of the text, and any
-//   integer conversion beyond the number of values.
+//   text and pointer conversions (%s, %S, %p), wide characters (%lc, %C),
+//   %n, floating point, "*" widths, "#" with d, i, u or c, "'" flags, other
+//   lengths (%hd, %zx), widths or precisions beyond kMaxField, a "%" at the
+//   end of the text, and any conversion beyond the number of values.
 #pragma once
 
 #include <initializer_list>

@@ -1,5 +1,6 @@
 #include "net/ParseMoneyText.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "net/MbcsText.h"
@@ -40,20 +41,31 @@ ULONGLONG WordValue(const MoneyWord (&words)[N], const char* p, int charLength) 
     return 0;
 }
 
-// The number of the group being read. Unsigned arithmetic wraps modulo 2^64.
+ULONGLONG SaturatingAdd(ULONGLONG a, ULONGLONG b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
+
+ULONGLONG SaturatingMultiply(ULONGLONG a, ULONGLONG b) {
+    return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b;
+}
+
+// A character that would change the amount's sign or scale.
+bool IsSignOrDecimalPoint(const char* p, int charLength) {
+    return charLength == 1 && (*p == '-' || *p == '+' || *p == '.');
+}
+
+// The number of the group being read, saturating at 2^64 - 1.
 class MoneyGroup {
 public:
     void AddDigit(unsigned digit) {
-        m_current = m_digitsSeen ? m_current * 10 + digit : digit;
+        m_current = m_digitsSeen ? SaturatingAdd(SaturatingMultiply(m_current, 10), digit) : digit;
         m_digitsSeen = true;
     }
     void ApplyMultiplier(ULONGLONG multiplier) {
-        m_total += m_current * multiplier;
+        m_total = SaturatingAdd(m_total, SaturatingMultiply(m_current, multiplier));
         m_current = 1;
         m_digitsSeen = false;
     }
     // The group's number: the multiplied parts plus the digits still pending.
-    ULONGLONG Number() const { return m_total + (m_digitsSeen ? m_current : 0); }
+    ULONGLONG Number() const { return SaturatingAdd(m_total, m_digitsSeen ? m_current : 0); }
 
 private:
     ULONGLONG m_total = 0;
@@ -75,8 +87,9 @@ ULONGLONG ParseMoneyText(const char* text, int length) {
     for (int offset = 0; offset < view.ByteLength(); offset = view.Next(offset)) {
         const char* p = data + offset;
         int charLength = view.CharLengthAt(offset);
+        if (IsSignOrDecimalPoint(p, charLength)) return 0;
         if (ULONGLONG unit = WordValue(kUnitWords, p, charLength)) {
-            amount += group.Number() * unit;
+            amount = SaturatingAdd(amount, SaturatingMultiply(group.Number(), unit));
             group = MoneyGroup();
         } else if (ULONGLONG multiplier = WordValue(kMultiplierWords, p, charLength)) {
             group.ApplyMultiplier(multiplier);
@@ -85,4 +98,8 @@ ULONGLONG ParseMoneyText(const char* text, int length) {
         }
     }
     return amount;
+}
+
+LONGLONG MoneyAmountToInt64(ULONGLONG amount) {
+    return amount > static_cast<ULONGLONG>(INT64_MAX) ? INT64_MAX : static_cast<LONGLONG>(amount);
 }

@@ -12,8 +12,12 @@
 // character (a space, a comma, a stray byte) is skipped, so "1,000원" is
 // 1000 and "1억 5천만원" is 150000000.
 //
-// All arithmetic is unsigned 64-bit: an amount beyond 2^64 - 1 comes out as
-// the exact amount modulo 2^64, never undefined.
+// A text holding a sign ('+' or '-') or a decimal point ('.') anywhere is
+// refused as 0: reading "-5만" as 50000 or "1.5억" as 1500000000 would be a
+// wrong amount, and money amounts are never negative.
+//
+// Amounts saturate: an amount beyond 2^64 - 1 (2000경, a run of 20 digits)
+// comes out as 2^64 - 1, never as a wrapped smaller amount.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -22,3 +26,8 @@
 ULONGLONG ParseMoneyText(const char* text);
 // Exactly `length` bytes; a zero byte is a character like any other.
 ULONGLONG ParseMoneyText(const char* text, int length);
+
+// An amount as a signed 64-bit value (a VT_I8, a user's money): amounts
+// beyond 2^63 - 1 (1000경 and up) saturate at 2^63 - 1 instead of turning
+// negative.
+LONGLONG MoneyAmountToInt64(ULONGLONG amount);

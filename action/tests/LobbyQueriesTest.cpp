@@ -1,11 +1,13 @@
 // The membership code and the lobby identity, answered by stand-ins for the
 // host's elements.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "action/CallElement.h"
 #include "action/LobbyQueries.h"
+#include "action/YesNoAnswer.h"
 #include "action/tests/InProcessDirectory.h"
 
 namespace {
@@ -126,8 +128,14 @@ TEST_F(LobbyQueriesTest, MembershipIsTheFirstItemAnsweredYes) {
         {{{"Verbena", 2}, {"Sprig", 1}}, "VE", 3},
         {{{"Sprig", 1}}, "SP", 4},
         {{{"Amaranth", 7}}, "QL", 5},
-        // Failure codes are not a yes.
-        {{{"Saffron", E_NOTIMPL}, {"Juniper", E_FAIL}, {"Verbena", E_ABORT}, {"Sprig", 1}}, "SP", 4},
+        // Any non-zero result is a yes, negative ones and error codes
+        // included; only "no such element or method" is a no.
+        {{{"Saffron", -1}}, "SA", 1},
+        {{{"Saffron", E_NOTIMPL}, {"Juniper", E_FAIL}, {"Sprig", 1}}, "JU", 2},
+        {{{"Saffron", E_NOTIMPL}, {"Juniper", E_NOTIMPL}, {"Verbena", E_ABORT}}, "VE", 3},
+        {{{"Saffron", E_NOTIMPL}, {"Juniper", E_NOTIMPL}, {"Verbena", E_NOTIMPL}, {"Sprig", E_NOTIMPL},
+          {"Amaranth", E_NOTIMPL}},
+         "NR", 5},
     };
     for (const MembershipCase& c : cases) {
         SCOPED_TRACE(c.code);
@@ -139,13 +147,22 @@ TEST_F(LobbyQueriesTest, MembershipIsTheFirstItemAnsweredYes) {
 }
 
 // A host without the item element answers every question with E_NOTIMPL;
-// that is no membership, not the first one.
-TEST_F(LobbyQueriesTest, MembershipWithoutItemElementOrHostIsNone) {
+// that is no membership, not the first one. A module no host connected
+// answers 0. A directory without a module table answers E_FAIL, an error
+// code that reads as yes like any other.
+TEST_F(LobbyQueriesTest, MembershipWithoutItemElementOrHost) {
     EXPECT_EQ(std::string(GetMembershipCode()), "NR");
-    m_manager.m_table = nullptr;  // every call fails
-    EXPECT_EQ(std::string(GetMembershipCode()), "NR");
+    m_manager.m_table = nullptr;
+    EXPECT_EQ(std::string(GetMembershipCode()), "SA");
     m_factory->SetModuleDirectory(nullptr);
     EXPECT_EQ(std::string(GetMembershipCode()), "NR");
+}
+
+TEST(YesNoAnswer, NonZeroIsYesExceptNoSuchElementOrMethod) {
+    for (LONG yes : {LONG{1}, LONG{-1}, LONG{2}, LONG{6}, E_FAIL, E_ABORT, LONG{INT32_MIN}})
+        EXPECT_TRUE(IsYesAnswer(yes)) << yes;
+    EXPECT_FALSE(IsYesAnswer(0));
+    EXPECT_FALSE(IsYesAnswer(E_NOTIMPL));
 }
 
 TEST_F(LobbyQueriesTest, IdentityIsReadFromTheHostRecords) {

@@ -1,7 +1,5 @@
 #include "host/lobby/LobbyChannel.h"
 
-#include <cstdint>
-
 #include "net/ParseMoneyText.h"
 
 const LobbyOptionList* LobbyChannel::FindOptions(const char* keyword) const {
@@ -20,9 +18,8 @@ LONGLONG LobbyChannel::LimitAmount(LONG index) const {
     const LobbyOptionList* limits = FindOptions("LEM");
     const CString* text = limits != nullptr ? limits->Value(index) : nullptr;
     if (text == nullptr) return -1;
-    ULONGLONG amount = ParseMoneyText(*text);
     // Amounts beyond the signed range are out of anybody's reach.
-    return amount > static_cast<ULONGLONG>(INT64_MAX) ? INT64_MAX : static_cast<LONGLONG>(amount);
+    return MoneyAmountToInt64(ParseMoneyText(*text));
 }
 
 LONG LobbyChannel::AffordableLimit(LONGLONG money) const {

@@ -406,6 +406,7 @@ TEST_F(ClickStatTest, EntryMoneyHandlersCountByKindOfChannel) {
         {0, 1, {{68, 1}, {69, 1}, {70, 1}}},
         {1, 0, {{66, 1}, {67, 1}}},
         {E_FAIL, 0, {{66, 1}, {67, 1}}},  // any non-zero result is a yes
+        {E_NOTIMPL, 1, {{68, 1}, {69, 1}, {70, 1}}},  // but no such element or method is a no
         {0, 0, {}},
     };
     LONG channel = 1;
@@ -419,7 +420,7 @@ TEST_F(ClickStatTest, EntryMoneyHandlersCountByKindOfChannel) {
         Click("OnClickEntryMoney4");
     }
     std::vector<std::string> bodies = Send();
-    ASSERT_EQ(bodies.size(), 4u);  // the last channel recorded nothing
+    ASSERT_EQ(bodies.size(), 5u);  // the last channel recorded nothing
     for (size_t index = 0; index < bodies.size(); ++index) EXPECT_EQ(CountsOf(bodies[index]), cases[index].counts);
 }
 
@@ -451,14 +452,27 @@ const GateCase kGateCases[] = {
     {"window end is exclusive", kJanuary, 7010, "1769871600", false},
     {"last second of the month", kJanuary, 7010, "1769871599|", true},
     {"empty fingerprint is 1970", "1,19700101000000,19700102000000,1", 7010, "", true},
-    {"fingerprint not a number", kOpenSampling, 7010, "soon|x", false},
+    // Numbers are read as their leading decimal number, as atol reads them.
+    {"fingerprint not a number reads 0: 1970", "1,19700101000000,19700102000000,1", 7010, "soon|x", true},
+    {"fingerprint with trailing text", kJanuary, 7010, "1768435200abc|x", true},
+    {"fingerprint with blanks in front", kJanuary, 7010, "  1768435200|x", true},
     {"fingerprint beyond any year", kOpenSampling, 7010, "99999999999999999", false},
     {"fingerprint beyond 64 bits", kOpenSampling, 7010, "99999999999999999999", false},
     {"divisor 0", "1,20260101000000,20260201000000,0", 7010, "1768435200", false},
     {"divisor negative", "1,20260101000000,20260201000000,-10", 7010, "1768435200", false},
-    {"divisor not a number", "1,20260101000000,20260201000000,ten", 7010, "1768435200", false},
-    {"divisor with trailing text", "1,20260101000000,20260201000000,10x", 7010, "1768435200", false},
-    {"window end beyond 64 bits", "1,20260101000000,99999999999999999999,1", 7010, "1768435200", false},
+    {"divisor not a number reads 0", "1,20260101000000,20260201000000,ten", 7010, "1768435200", false},
+    {"divisor with trailing text", "1,20260101000000,20260201000000,10x", 7010, "1768435200", true},
+    {"divisor with trailing text, serial not a multiple", "1,20260101000000,20260201000000,10x", 7011,
+     "1768435200", false},
+    {"divisor with a plus sign and blanks", "1,20260101000000,20260201000000, +10 ", 7010, "1768435200", true},
+    {"divisor beyond a long reads as the largest long", "1,20260101000000,20260201000000,99999999999", 7010,
+     "1768435200", false},
+    {"window start with trailing text", "1,20260101000000 KST,20260201000000,10", 7010, "1768435200", true},
+    {"window end with trailing text", "1,20260101000000,20260201000000end,10", 7010, "1768435200", true},
+    {"window start not a number reads 0", "1,start,20260201000000,10", 7010, "1768435200", true},
+    {"window end not a number reads 0", "1,20260101000000,end,10", 7010, "1768435200", false},
+    {"window end beyond 64 bits reads as the largest", "1,20260101000000,99999999999999999999,1", 7010,
+     "1768435200", true},
 };
 
 class ClickStatGateTest : public ClickStatTest, public testing::WithParamInterface<GateCase> {

@@ -301,6 +301,26 @@ TEST_F(MakeRoomBoxTest, InAPremiumHostChannelTheCheckShowsWhetherTheUserHoldsThe
     EXPECT_EQ(elsewhere->PremiumHostCheck()->GetCheck(), BST_UNCHECKED);
 }
 
+// Any non-zero answer is a yes; "no such element or method" is a no.
+TEST_F(MakeRoomBoxTest, PremiumHostAnswersReadAsYesOrNo) {
+    const struct {
+        LONG premiumChannel, haveItem;
+        int check;
+    } cases[] = {
+        {-1, static_cast<LONG>(E_FAIL), BST_CHECKED},
+        {1, static_cast<LONG>(E_NOTIMPL), BST_UNCHECKED},
+        {static_cast<LONG>(E_NOTIMPL), 1, BST_UNCHECKED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.premiumChannel << " " << c.haveItem);
+        Host().premiumChannel = c.premiumChannel;
+        Host().haveItem = c.haveItem;
+        ObservedMakeRoomBox* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->PremiumHostCheck()->GetCheck(), c.check);
+    }
+}
+
 TEST_F(MakeRoomBoxTest, PickingDirectInputClearsTheTitleForTyping) {
     Host().clientInfo.Child("FavoriteString")->SetString("Friday game");
     ObservedMakeRoomBox* dialog = Open();
@@ -392,11 +412,13 @@ TEST_F(MakeRoomBoxTest, ABlankTitleIsRefusedAndTheDialogStaysOpen) {
 
 TEST_F(MakeRoomBoxTest, EachFailingStepKeepsTheDialogOpenAndStopsTheRest) {
     struct Case {
-        const char* failing;  // "SetGLSInfo" key, or "money"
+        const char* failing;  // "SetGLSInfo" key, or the entry-money check
         Strings sent;         // what reached the host
+        LONG entryMoneyAnswer = 1;
     };
     const Case cases[] = {
-        {"money", {}},
+        {"money", {}, 0},
+        {"money: no such element or method", {}, static_cast<LONG>(E_NOTIMPL)},
         {"ROOMTITLE", {}},
         {"USERCOUNT", {"ROOMTITLE"}},
         {"GAMEOPTION", {"ROOMTITLE", "USERCOUNT"}},
@@ -405,7 +427,7 @@ TEST_F(MakeRoomBoxTest, EachFailingStepKeepsTheDialogOpenAndStopsTheRest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failing);
         Host().gameServer.clear();
-        Host().entryMoneyOk = std::string(c.failing) == "money" ? 0 : 1;
+        Host().entryMoneyOk = c.entryMoneyAnswer;
         Host().failingKey = c.failing;
         ObservedMakeRoomBox* dialog = Open();
         ASSERT_NE(dialog, nullptr);

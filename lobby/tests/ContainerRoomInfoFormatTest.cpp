@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <ostream>
 #include <string>
@@ -479,14 +480,18 @@ TEST_F(RoomInfoTest, OldRoomEntryMoneyWithoutALastRoomOrOptions) {
     EXPECT_EQ(Call("GetOldRoomEntryMoney", nullptr, nullptr), 0);
 }
 
-// A limit text beyond 2^63 keeps its 64-bit pattern: 1경 x 1000 = 10^19.
-TEST_F(RoomInfoTest, OldRoomEntryMoneyBeyondSignedRangeKeepsItsBits) {
-    Host().optionValues["LEM=2"] = "1000\xB0\xE6";
+// An amount beyond the signed range is the largest signed amount, never a
+// negative one: 1000경 is 10^19, 2000경 is beyond 64 bits.
+TEST_F(RoomInfoTest, OldRoomEntryMoneyBeyondSignedRangeSaturates) {
     RoomRecord old = Room(0);
     Host().oldRoom = &old;
-    CZelVariant out;
-    ASSERT_EQ(Call("GetOldRoomEntryMoney", nullptr, &out), 0);
-    EXPECT_EQ(static_cast<ULONGLONG>(out.GetInt64()), 10000000000000000000ULL);
+    for (const char* limit : {"1000\xB0\xE6", "2000\xB0\xE6"}) {
+        Host().optionValues["LEM=2"] = limit;
+        CZelVariant out;
+        ASSERT_EQ(Call("GetOldRoomEntryMoney", nullptr, &out), 0);
+        EXPECT_EQ(out.GetType(), VT_I8);
+        EXPECT_EQ(out.GetInt64(), INT64_MAX) << limit;
+    }
 }
 
 TEST_F(RoomInfoTest, MethodNamesIgnoreCase) {

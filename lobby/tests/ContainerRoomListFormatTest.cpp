@@ -179,6 +179,9 @@ TEST_F(RoomListFormatTest, JoinAndWatchCellsFollowStateSeatsAndForbiddenState) {
         {"no maximum", 0, 2, kNoMaximum, 0, 0, "LCTYPE_BTNIMAGE", "LCTYPE_BTNIMAGE", 0},
         {"forbidden user keeps the icon", 0, 1, 4, 1, 0, "LCTYPE_IMAGE", "LCTYPE_IMAGE", 3},
         {"forbidden, any non-zero", 2, 1, 4, -7, 2, "LCTYPE_IMAGE", "LCTYPE_IMAGE", 3},
+        {"forbidden, an error code", 0, 1, 4, static_cast<LONG>(E_FAIL), 0, "LCTYPE_IMAGE", "LCTYPE_IMAGE", 3},
+        {"no such element or method is not forbidden", 0, 1, 4, static_cast<LONG>(E_NOTIMPL), 0, "LCTYPE_BTNIMAGE",
+         "LCTYPE_BTNIMAGE", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -421,7 +421,8 @@ TEST_P(GameCardHostileFormats, FillOnlyIntegerPlaceholders) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, GameCardHostileFormats,
-    ::testing::Values(HostileCase{"%s %s %s", "%n%n%n", "%p%x", "%s %s %s", "%n%n%n", "%p%x"},
+    ::testing::Values(HostileCase{"%s %s %s", "%n%n%n", "%p%x", "%s %s %s", "%n%n%n", "%p1"},
+                      HostileCase{"%x/%X/%o", "%3c|", "%#x %#o %d", "7/3/106", "  \t|", "0x1 02 3"},
                       HostileCase{"%d-%d-%d-%d-%d", "%d %d", "%d %s %d %d %d", "7-3-70-%d-%d", "9 %d", "1 %s 2 3 %d"},
                       HostileCase{"%05d|%-4d|%3d", "%lld", "%I64d%%", "00007|3   | 70", "9", "1%"},
                       HostileCase{"%99999999d", "%*d", "%.*s", "%99999999d", "%*d", "%.*s"},

@@ -67,7 +67,8 @@ public:
 
 // Options parse "KEY=value|" pairs into one text child per keyword; option
 // values come back as text, AM formatted as money ("3" -> "3,000");
-// priorities are the negated index, so kind 4 reverses the index order.
+// priorities are the negated index (except in channel 8), so kind 4 reverses
+// the index order.
 class ContainerGameOptionConfig : public ActionElementImpl<ContainerGameOptionConfig> {
 public:
     static constexpr const char* kElementName = "ContainerGameOptionConfig";
@@ -103,9 +104,13 @@ public:
         Host().Record("GetLimitIndexByHaveMoney", in);
         return Host().affordableLimit;
     }
+    // Channel 8's sort rule ranks by the index itself, every other one by
+    // the negated index.
     LONG Index2Priority(CZelVariant* in, CZelVariant*) {
         Host().Record("Index2Priority", in);
-        return in != nullptr ? -in->Child("INDEX")->GetLong() : 0;
+        if (in == nullptr) return 0;
+        LONG index = in->Child("INDEX")->GetLong();
+        return std::string(in->Child("SORTRULE")->Child("sortitem")->GetString()) == "rule-8" ? index : -index;
     }
 };
 

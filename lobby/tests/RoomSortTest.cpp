@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lobby/RoomSortCache.h"
+#include "lobby/RoomSortSession.h"
 #include "lobby/RoomSortComparer.h"
 #include "lobby/tests/RoomListTestHost.h"
 
@@ -71,7 +71,7 @@ protected:
     // One comparison, as a sort of its own: what an earlier sort learnt of
     // the options is forgotten, as when the host asks for the procedure.
     int Compare(LONG kind, LONG toggle, LONG firstId, LONG secondId) {
-        RoomSortCache::Reset();
+        RoomSortSession::End();
         CZelVariant params = Params(kind, toggle);
         return RoomSortComparer::Compare(100 + firstId, 100 + secondId, reinterpret_cast<LPARAM>(&params));
     }
@@ -366,6 +366,47 @@ TEST_F(RoomSortTest, LastOptionFromRegistryIsTheSecondDigit) {
     number.SetNumber(38);
     EXPECT_EQ(Call("GetLastOptionFromReg", &number), 8);
     EXPECT_EQ(Call("GetLastOptionFromReg"), 0);
+}
+
+// The host keeps the procedure it was given and sorts again, with its
+// parameters at the same address; what changed since the last sort decides
+// the new order.
+TEST_F(RoomSortTest, KeptProcedureSortsAgainByWhatChangedSinceTheLastSort) {
+    AssignChannel(7, 9, 0);
+    AddRoom(Room(1, 0, "t", 0, 4, "GM=1|AM=4|LEM=2|"));
+    AddRoom(Room(2, 0, "t", 0, 4, "GM=1|AM=8|LEM=1|"));
+    AddRoom(Room(3, 0, "t", 0, 4, "GM=1|AM=6|LEM=3|"));
+    RoomSortComparer::Procedure procedure = ProcedureFor(4, 1);
+    CZelVariant params;
+    auto sort = [&] {
+        std::vector<LPARAM> keys = m_keys;
+        LPARAM address = reinterpret_cast<LPARAM>(&params);
+        std::stable_sort(keys.begin(), keys.end(), [&](LPARAM a, LPARAM b) { return procedure(a, b, address) < 0; });
+        Ids ids;
+        for (LPARAM key : keys) ids.push_back(static_cast<LONG>(key - 100));
+        return ids;
+    };
+    params = Params(4, 1);
+    EXPECT_EQ(sort(), (Ids{2, 3, 1}));  // priority -AM
+
+    // Another channel whose sort rule ranks by the index itself.
+    AssignChannel(8, 9, 0);
+    params = Params(4, 1);
+    EXPECT_EQ(sort(), (Ids{1, 3, 2}));
+
+    // The sort target names another option, in the same variant.
+    Host().config["ssortitem.target"] = "LEM";
+    params = Params(4, 1);
+    EXPECT_EQ(sort(), (Ids{2, 1, 3}));
+
+    // A room's option text changed in place.
+    m_rooms[1].optionText = "GM=1|AM=8|LEM=5|";
+    EXPECT_EQ(sort(), (Ids{1, 3, 2}));
+
+    // Another kind and direction in the same variant.
+    params.Child("kind")->SetNumber(3);
+    params.Child("toggle")->SetNumber(0);
+    EXPECT_EQ(sort(), (Ids{2, 3, 1}));
 }
 
 TEST_F(RoomSortTest, OneSortParsesEachOptionTextOnce) {

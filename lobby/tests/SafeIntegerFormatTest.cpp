@@ -42,14 +42,31 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"100%% sure", {}, "100% sure"},
         FormatCase{"", {1}, ""}));
 
+// Hexadecimal, octal and character conversions of the same 32-bit values.
+INSTANTIATE_TEST_SUITE_P(
+    BaseAndCharacterConversions, SafeIntegerFormatTable,
+    ::testing::Values(
+        FormatCase{"%x %X %o %d", {255, 255, 8, 3}, "ff FF 10 3"},
+        FormatCase{"%x %X %o", {-1, -1, -1}, "ffffffff FFFFFFFF 37777777777"},
+        FormatCase{"%lx %llX %I64o", {-2, 171, 9}, "fffffffe AB 11"},
+        FormatCase{"[%08x][%-4X][%6.3x][%#x][%#X][%#o][%#x]", {0xbeef, 10, 15, 255, 171, 8, 0},
+                   "[0000beef][A   ][   00f][0xff][0XAB][010][0]"},
+        FormatCase{"[%+x][% o]", {5, 9}, "[5][11]"},
+        FormatCase{"%c%c%c", {'T', 'e', 'x'}, "Tex"},
+        FormatCase{"[%3c][%-3c][%.5c]", {'a', 'b', 'c'}, "[  a][b  ][c]"},
+        FormatCase{"[%c][%c]", {0x141, -191}, "[A][A]"},  // the value's low byte, as printf takes it
+        FormatCase{"[%c][%2c]after", {0, 0}, "[][ ]after"},  // a zero character cannot end the text early
+        FormatCase{"%c", {0xB0}, "\xB0"}));
+
 // Texts an attacker or a careless translator could put into a string table.
 INSTANTIATE_TEST_SUITE_P(
     HostileTexts, SafeIntegerFormatTable,
     ::testing::Values(
         FormatCase{"%s%s%s%s", {1, 2}, "%s%s%s%s"},
         FormatCase{"%n%n", {1}, "%n%n"},
-        FormatCase{"%p %c %S", {1}, "%p %c %S"},
-        FormatCase{"%x %X %o %d", {255}, "%x %X %o 255"},
+        FormatCase{"%p %S %lc %hc %C then %c", {65}, "%p %S %lc %hc %C then A"},
+        FormatCase{"%#d %#c %#u", {1, 2, 3}, "%#d %#c %#u"},
+        FormatCase{"%hx %zx %jo %65x %x", {1}, "%hx %zx %jo %65x 1"},
         FormatCase{"%f %e %g %a", {1}, "%f %e %g %a"},
         FormatCase{"%s then %d", {9}, "%s then 9"},
         FormatCase{"%d %d %d %d", {1, 2}, "1 2 %d %d"},

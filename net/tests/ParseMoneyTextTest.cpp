@@ -97,17 +97,43 @@ TEST(ParseMoneyText, StepsWholeDoubleByteCharacters) {
     EXPECT_EQ(ParseMoneyText("5" MAN "\xB8"), 50000ULL);
 }
 
-TEST(ParseMoneyText, AmountsBeyond64BitsWrapModulo2To64) {
+TEST(ParseMoneyText, AmountsBeyond64BitsSaturate) {
     const Case cases[] = {
-        {"2^64 in digits", "18446744073709551616" WON, 0},
-        {"2^64 + 5 in digits", "18446744073709551621" WON, 5},
-        {"1845경", "1845" GYEONG, 1845ULL * 10000000000000000ULL},
-        {"sum of groups", "1000" GYEONG "1000" GYEONG, 2000ULL * 10000000000000000ULL},
-        // 20 nines are 7766279631452241919 modulo 2^64.
-        {"multiplier of a run beyond 64 bits", "99999999999999999999" CHEON MAN,
-         7766279631452241919ULL * 1000ULL * 10000ULL},
+        {"2^64 in digits", "18446744073709551616" WON, UINT64_MAX},
+        {"2^64 + 5 in digits", "18446744073709551621" WON, UINT64_MAX},
+        {"1845경, just beyond 2^64", "1845" GYEONG, UINT64_MAX},
+        {"1844경", "1844" GYEONG, 1844ULL * 10000000000000000ULL},
+        {"1844경 and the rest up to 2^64 - 1", "1844" GYEONG "6744" JO "737" EOK "955" MAN "1615" WON, UINT64_MAX},
+        {"1845경 plus 1844경", "1845" GYEONG "1844" GYEONG, UINT64_MAX},
+        {"2000경", "2000" GYEONG, UINT64_MAX},
+        {"a group beyond 64 bits before a small one", "99999" GYEONG "1" WON, UINT64_MAX},
+        {"multiplier of a run beyond 64 bits", "99999999999999999999" CHEON MAN, UINT64_MAX},
+        {"multiplier product beyond 64 bits", "99999999999999999" CHEON WON, UINT64_MAX},
     };
     ExpectAmounts(std::begin(cases), std::end(cases));
+}
+
+// A sign or a decimal point would change the amount; rather than read
+// 1.5억 as 15억 or -5만 as 5만, such a text is refused as 0.
+TEST(ParseMoneyText, SignsAndDecimalPointsAreRefused) {
+    const Case cases[] = {
+        {"-5만", "-5" MAN, 0},
+        {"+5만", "+5" MAN, 0},
+        {"1.5억", "1.5" EOK, 0},
+        {"minus between groups", "1" EOK "-5" CHEON MAN, 0},
+        {"decimal point after the last unit word", "5" MAN WON ".", 0},
+        {"sign alone before a unit word", "-" MAN, 0},
+    };
+    ExpectAmounts(std::begin(cases), std::end(cases));
+}
+
+TEST(MoneyAmountToInt64, SaturatesAtTheSignedMaximum) {
+    EXPECT_EQ(MoneyAmountToInt64(0), 0);
+    EXPECT_EQ(MoneyAmountToInt64(150000000ULL), 150000000LL);
+    EXPECT_EQ(MoneyAmountToInt64(static_cast<ULONGLONG>(INT64_MAX)), INT64_MAX);
+    EXPECT_EQ(MoneyAmountToInt64(static_cast<ULONGLONG>(INT64_MAX) + 1), INT64_MAX);
+    EXPECT_EQ(MoneyAmountToInt64(10000000000000000000ULL), INT64_MAX);  // 1000경
+    EXPECT_EQ(MoneyAmountToInt64(UINT64_MAX), INT64_MAX);
 }
 
 }  // namespace
