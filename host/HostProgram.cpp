@@ -301,9 +301,10 @@ public:
     // The exit code of the chain.
     int RunAll() {
         while (RunOne()) WindowMessageSender::PumpUntilIdle();
-        // A quit that ended modal loops is no request to whoever runs next.
+        // A quit request (the one that ended modal loops, or the main
+        // window's end) belongs to this run, not to whoever runs next.
         MSG quit{};
-        if (m_quitPosted) ::PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        ::PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
         return m_code;
     }
 
