@@ -78,8 +78,9 @@ bool HostCustomWndFactory::IsAlive(const Made& made) const {
 
 void HostCustomWndFactory::DestroyWindows() {
     std::vector<HWND> open;
+    // Every object made here is still held, so it may be read.
     for (const auto& [window, made] : m_made)
-        if (IsAlive(made) && ::IsWindow(window->GetSafeHwnd())) open.push_back(window->GetSafeHwnd());
+        if (::IsWindow(window->GetSafeHwnd())) open.push_back(window->GetSafeHwnd());
     // Each destroyed window hands its object back through DestroyCustomWnd.
     for (HWND handle : open)
         if (::IsWindow(handle)) ::DestroyWindow(handle);
