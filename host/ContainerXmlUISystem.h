@@ -17,10 +17,16 @@ public:
     ContainerXmlUISystem();
 
     LONG GetXmlUISystem(CZelVariant* in, CZelVariant* out);
-    // Input `name`: a descriptor's full name; optional `parent`: the full
-    // name of a live window to create it under (top-level without). Answers
-    // the new window like FindWindow; 0 and no address when the descriptor
-    // is unknown, the parent is not a live window or creation fails.
+    // Input `name`: a descriptor's full name; optional `parent`: the window
+    // to create it under (top-level without, or with 0): a live window's
+    // full name (text), or the address of its window object (CWnd) or its
+    // handle. Answers the new window like FindWindow; a window of the name
+    // that is open already is answered instead of making a second one; 0
+    // and no address when the descriptor is unknown, the parent is not a
+    // live window or creation fails. A dialog whose descriptor says "modal"
+    // runs its modal loop inside the call: the answer is then its EndDialog
+    // result (IDOK 1, IDCANCEL 2; -1 when it could not be shown or the loop
+    // was ended by WM_QUIT) with no address, the window being gone.
     LONG CreateWnd(CZelVariant* in, CZelVariant* out);
     // Input `name`: answers the live window of that full name (1), or 0.
     LONG FindWindow(CZelVariant* in, CZelVariant* out);

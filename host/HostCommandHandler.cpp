@@ -1,6 +1,8 @@
 #include "host/HostCommandHandler.h"
 
+#include "action/ActionElement.h"
 #include "action/CallElement.h"
+#include "host/HostCustomWndFactory.h"
 #include "platform/CWnd.h"
 
 namespace {
@@ -26,11 +28,21 @@ void HostCommandHandler::FillInput(const XmlCommand& command, CWnd* window, WPAR
     in.Child("id")->SetNumber(ControlIdOf(command.msg, window, wParam));
 }
 
+LONG HostCommandHandler::TargetOf(const char* element, CWnd* window) const {
+    if (m_windows == nullptr || window == nullptr || element == nullptr) return 0;
+    for (HWND handle = window->GetSafeHwnd(); handle != nullptr && ::IsWindow(handle); handle = ::GetParent(handle)) {
+        const ActionElement* made = m_windows->FindElement(CWnd::FromHandlePermanent(handle));
+        if (made != nullptr && made->GetName().CompareNoCase(element) == 0) return static_cast<LONG>(made->GetId());
+    }
+    return 0;
+}
+
 LONG HostCommandHandler::Execute(const XmlCommand& command, CWnd* window, WPARAM wParam, LPARAM lParam) {
     CZelVariant in, out;
     FillInput(command, window, wParam, lParam, in);
     const char* module = command.module.IsEmpty() ? nullptr : command.module.GetString();
-    LONG result = CallElement(command.action, command.method, &in, &out, module);
+    LONG result = CallElement(command.action, command.method, &in, &out, module, 0,
+                              TargetOf(command.action, window));
     if (m_log != nullptr)
         m_log->push_back({command.module.str(), command.action.str(), command.method.str(), result});
     return result;

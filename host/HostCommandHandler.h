@@ -13,6 +13,11 @@
 //     id      WM_COMMAND: the sending control's identifier (LOWORD of wParam);
 //             WM_NOTIFY: wParam; any other message: the window's own identifier
 //
+// A command whose window is (or lies inside) a window that an element
+// instance of the command's element class is (a module dialog made through
+// the custom window factory) reaches that instance only, not every open
+// window of the class.
+//
 // The output variant is the handler's own and is discarded; the method's
 // result goes back to the window's message routing.
 #pragma once
@@ -23,8 +28,13 @@
 #include "action/CZelVariant.h"
 #include "xmlui/XmlCommandHandler.h"
 
+class HostCustomWndFactory;
+
 class HostCommandHandler : public XmlCommandHandler {
 public:
+    // `windows` (may be null; not owned) tells which element a window is.
+    explicit HostCommandHandler(const HostCustomWndFactory* windows = nullptr) : m_windows(windows) {}
+
     // One command that ran, for whoever watches (the send command).
     struct Executed {
         std::string module;
@@ -42,6 +52,11 @@ public:
     static void FillInput(const XmlCommand& command, CWnd* window, WPARAM wParam, LPARAM lParam,
                           CZelVariant& in);
 
+    // The identifier of the instance of `element` that `window` or one of
+    // its parents is; 0 (every instance) when none is.
+    LONG TargetOf(const char* element, CWnd* window) const;
+
 private:
+    const HostCustomWndFactory* m_windows = nullptr;
     std::vector<Executed>* m_log = nullptr;
 };

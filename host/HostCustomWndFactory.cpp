@@ -33,25 +33,33 @@ CWnd* HostCustomWndFactory::CreateCustomWnd(const char* name) {
     ActionFactory::ElementListPtr list = factory->GetOrCreateInstances(name, 1);
     // The new instance is the last one; without one more, creation failed.
     if (CountOf(list) != before + 1) return nullptr;
-    ActionElement* element = list->GetTail().Get();
+    const CZelPtr<ActionElement> instance = list->GetTail();
+    ActionElement* element = instance.Get();
     CWnd* window = element->GetWindow();
     if (window == nullptr) {
         factory->RemoveInstance(element);
         return nullptr;
     }
-    m_made[window] = Made{factory, element, element->GetName().str()};
+    m_made[window] = Made{factory, element, element->GetName().str(), instance};
     return window;
 }
 
 LONG HostCustomWndFactory::DestroyCustomWnd(CWnd* window) {
     auto found = m_made.find(window);
     if (found == m_made.end()) return 0;
-    const Made made = found->second;
+    Made made = found->second;
     m_made.erase(found);
-    // Deletes the object unless something still holds it (a message of its
-    // bound window under way); the holder's release deletes it then.
     if (IsAlive(made)) made.factory->RemoveInstance(made.element);
+    // The last reference here deletes the object unless something still
+    // holds it (a message of its bound window under way); the holder's
+    // release deletes it then.
+    made.hold.Release();
     return 1;
+}
+
+ActionElement* HostCustomWndFactory::FindElement(const CWnd* window) const {
+    auto found = m_made.find(window);
+    return found == m_made.end() ? nullptr : found->second.element;
 }
 
 bool HostCustomWndFactory::IsAlive(const Made& made) const {
@@ -70,10 +78,15 @@ bool HostCustomWndFactory::IsAlive(const Made& made) const {
 
 void HostCustomWndFactory::DestroyWindows() {
     std::vector<HWND> open;
+    // Every object made here is still held, so it may be read.
     for (const auto& [window, made] : m_made)
-        if (IsAlive(made) && ::IsWindow(window->GetSafeHwnd())) open.push_back(window->GetSafeHwnd());
+        if (::IsWindow(window->GetSafeHwnd())) open.push_back(window->GetSafeHwnd());
     // Each destroyed window hands its object back through DestroyCustomWnd.
     for (HWND handle : open)
         if (::IsWindow(handle)) ::DestroyWindow(handle);
-    m_made.clear();
+    // Objects whose windows went without coming back go now, while their
+    // modules' code is still loaded; a copy, as their ends may call back.
+    std::unordered_map<const CWnd*, Made> rest;
+    rest.swap(m_made);
+    rest.clear();
 }

@@ -25,6 +25,11 @@
 //   returns. A bound element's own removal at WM_NCDESTROY
 //   (ActionElement's window procedure) then finds it gone already.
 //   Either way it is deleted exactly once, after its window.
+// - The factory holds its own counted reference to each object it made
+//   until the object comes back, so an element bound to its window that
+//   drops out of its module's factory at WM_NCDESTROY stays alive while the
+//   UI system still works on it: a modal dialog's window goes inside its
+//   Create, before the UI system lets go of the object.
 // - Objects that were discarded before they got a window (not an XML
 //   window, or Create failed) come back here the same way.
 // - Before modules unload, the host destroys the windows that are still
@@ -35,6 +40,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "action/CZelPtr.h"
 #include "platform/WinTypes.h"
 #include "xmlui/XmlCustomWndFactory.h"
 
@@ -64,12 +70,15 @@ public:
     void DestroyWindows();
     // Objects made here that have not come back yet.
     size_t MadeCount() const { return m_made.size(); }
+    // The element made here whose window is `window`, or null.
+    ActionElement* FindElement(const CWnd* window) const;
 
 private:
     struct Made {
         ActionFactory* factory = nullptr;
         ActionElement* element = nullptr;
         std::string name;  // the instance list it is in
+        CZelPtr<ActionElement> hold;  // keeps the object until it comes back
     };
 
     // Whether the made object is still an instance of a connected factory,
@@ -77,5 +86,5 @@ private:
     bool IsAlive(const Made& made) const;
 
     ActionFactory& m_hostFactory;
-    std::unordered_map<CWnd*, Made> m_made;
+    std::unordered_map<const CWnd*, Made> m_made;
 };

@@ -9,6 +9,7 @@
 
 #include "action/ActionFactory.h"
 #include "action/CallElement.h"
+#include "host/HostApplication.h"
 #include "host/HostMainWindow.h"
 #include "host/HostServices.h"
 #include "host/ModuleHost.h"
@@ -51,6 +52,9 @@ const char* const kUsage =
     "  send NAME MESSAGE [WPARAM [LPARAM]]   send a message (WM_* name or number) to\n"
     "                                        the named window, run the message loop\n"
     "                                        until idle, print the commands that ran\n"
+    "  post NAME MESSAGE [WPARAM [LPARAM]]   the same, posted through the message\n"
+    "                                        loop as input is (PreTranslateMessage\n"
+    "                                        sees it: Esc, Tab, dialog keys)\n"
     "  rooms [--channel CSN] [--sort KIND] [--toggle 0|1]\n"
     "                                        the room list of a channel, one row a\n"
     "                                        line (KIND 0-6, or 9999 the start-up order)\n"
@@ -59,6 +63,11 @@ const char* const kUsage =
     "  game USER                             a user's game record card\n"
     "  money TEXT                            the amount a money text stands for\n"
     "  help                                  show this text\n"
+    "\n"
+    "After each command the message loop runs until idle. A modal dialog that a\n"
+    "command opens runs its own loop, and the commands after it run inside that\n"
+    "loop, on the open dialog; the command that opened it ends (and prints) when\n"
+    "the dialog closes, and the dialog is closed when the commands run out.\n"
     "\n"
     "JSON variants: {\"type\": \"i4\", \"value\": 7, \"children\": {\"name\": {...}}}\n"
     "(types empty, i4, ui4, i8, ui8, bstr, error; see the README).\n";
@@ -166,9 +175,9 @@ HostCommand ParseCommand(const std::string& name, Arguments args) {
     } else if (name == "windows") {
         command.kind = HostCommand::Kind::Windows;
         ExpectNoArguments(name, args);
-    } else if (name == "send") {
+    } else if (name == "send" || name == "post") {
         command.kind = HostCommand::Kind::Send;
-        if (!WindowMessageSender::Parse(args.Rest(), command.send, error)) throw UsageError{error};
+        if (!WindowMessageSender::Parse(args.Rest(), command.send, error, name == "post")) throw UsageError{error};
     } else if (LobbyCommand::IsLobbyCommand(name)) {
         command.kind = HostCommand::Kind::Lobby;
         if (!LobbyCommand::Parse(name, args.Rest(), command.lobby, error)) throw UsageError{error};
@@ -276,6 +285,56 @@ struct Session {
     }
 };
 
+// Runs the commands of a chain one at a time, in order, until one fails.
+// At the top level each command is followed by the message loop until
+// idle. A command that opens a modal dialog does not return while the
+// dialog is open: the dialog's loop gives its idle time to RunInModalLoop,
+// which runs the next command there (and the loop then handles what that
+// command posted before the next idle time), so later commands reach the
+// open dialog. When the commands run out, or one fails, inside a modal loop,
+// WM_QUIT ends the open modal loops so that the run can end.
+class CommandChain {
+public:
+    CommandChain(Session& session, const std::vector<HostCommand>& commands)
+        : m_session(session), m_commands(commands) {}
+
+    // The exit code of the chain.
+    int RunAll() {
+        while (RunOne()) WindowMessageSender::PumpUntilIdle();
+        // A quit request (the one that ended modal loops, or the main
+        // window's end) belongs to this run, not to whoever runs next.
+        MSG quit{};
+        ::PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        return m_code;
+    }
+
+    BOOL RunInModalLoop() {
+        if (RunOne()) return TRUE;
+        if (!m_quitPosted) {
+            m_quitPosted = true;
+            ::PostQuitMessage(m_code);
+        }
+        return FALSE;
+    }
+
+private:
+    // Runs the next command; false when none is left or the chain stopped.
+    bool RunOne() {
+        if (m_code != kExitOk || m_next >= m_commands.size()) return false;
+        const HostCommand& command = m_commands[m_next++];
+        const int code = m_session.Run(command);
+        // A command further in may have failed while this one ran.
+        if (m_code == kExitOk) m_code = code;
+        return true;
+    }
+
+    Session& m_session;
+    const std::vector<HostCommand>& m_commands;
+    size_t m_next = 0;
+    int m_code = kExitOk;
+    bool m_quitPosted = false;
+};
+
 int Run(const HostOptions& options, std::ostream& out, std::ostream& err) {
     // Services before the module host: modules forget the host's instances
     // when they unload, before the host destroys them.
@@ -286,11 +345,13 @@ int Run(const HostOptions& options, std::ostream& out, std::ostream& err) {
         return kExitFailure;
     }
     std::string error;
+    HostApplication application;
     HostMainWindow mainWindow;
     if (!mainWindow.Create(error)) {
         err << "tetrad-host: " << error << "\n";
         return kExitFailure;
     }
+    application.SetMainWindow(mainWindow.Handle());
     // The lobby's host elements join the host's before their names are
     // entered; the lobby outlives the modules that are handed its records.
     RegisterHostLobbyElements(*ActionFactory::GetInstance());
@@ -309,10 +370,13 @@ int Run(const HostOptions& options, std::ostream& out, std::ostream& err) {
     // Whatever the window system has to deliver from the start-up first.
     WindowMessageSender::PumpUntilIdle();
     Session session{services, host, lobby, out, err};
-    int code = kExitOk;
-    for (const HostCommand& command : options.commands)
-        if ((code = session.Run(command)) != kExitOk) break;
-    // The windows go while the modules their commands call are still there.
+    CommandChain chain(session, options.commands);
+    application.SetModalIdleWork([&chain] { return chain.RunInModalLoop(); });
+    const int code = chain.RunAll();
+    application.SetModalIdleWork(nullptr);
+    // The windows go while the modules their commands call are still there;
+    // the main window's end is not the end of a message loop here.
+    application.SetMainWindow(nullptr);
     mainWindow.Destroy();
     return code;
 }

@@ -48,8 +48,8 @@ void Publish(ActionFactory& factory) {
 
 HostServices::HostServices(ActionFactory& factory)
     : m_factory(factory),
-      m_commands(std::make_unique<HostCommandHandler>()),
-      m_customWnds(std::make_unique<HostCustomWndFactory>(factory)) {
+      m_customWnds(std::make_unique<HostCustomWndFactory>(factory)),
+      m_commands(std::make_unique<HostCommandHandler>(m_customWnds.get())) {
     // The host starts its framework with the same application object a
     // module uses; the host's instances are the ones modules adopt.
     factory.SetAppClass(RUNTIME_CLASS(ContainerApp));

@@ -39,6 +39,7 @@ public:
 
 private:
     ActionFactory& m_factory;
-    std::unique_ptr<HostCommandHandler> m_commands;
+    // The handler asks the factory which element a window is.
     std::unique_ptr<HostCustomWndFactory> m_customWnds;
+    std::unique_ptr<HostCommandHandler> m_commands;
 };

@@ -109,35 +109,38 @@ bool WindowMessageSender::ParseMessage(const std::string& text, UINT& message) {
     return true;
 }
 
-bool WindowMessageSender::Parse(const std::vector<std::string>& args, SendRequest& request, std::string& error) {
+bool WindowMessageSender::Parse(const std::vector<std::string>& args, SendRequest& request, std::string& error,
+                                bool post) {
+    const std::string command = post ? "post" : "send";
     if (args.size() < 2 || args.size() > 4) {
-        error = "send takes NAME MESSAGE [WPARAM [LPARAM]]";
+        error = command + " takes NAME MESSAGE [WPARAM [LPARAM]]";
         return false;
     }
     request = SendRequest{};
+    request.post = post;
     request.window = args[0];
     request.messageText = args[1];
     if (!ParseMessage(args[1], request.message)) {
-        error = "unknown message for send: " + args[1] + " (a WM_* name or a number)";
+        error = "unknown message for " + command + ": " + args[1] + " (a WM_* name or a number)";
         return false;
     }
     ULONGLONG number = 0;
     if (args.size() > 2) {
         if (!ParseNumber(args[2], number)) {
-            error = "WPARAM for send is not a number: " + args[2];
+            error = "WPARAM for " + command + " is not a number: " + args[2];
             return false;
         }
         request.wParam = static_cast<WPARAM>(number);
     }
     if (args.size() > 3) {
         if (!ParseNumber(args[3], number)) {
-            error = "LPARAM for send is not a number: " + args[3];
+            error = "LPARAM for " + command + " is not a number: " + args[3];
             return false;
         }
         request.lParam = static_cast<LPARAM>(number);
     }
     if (const char* refusal = Refusal(request)) {
-        error = "send cannot send " + args[1] + ": " + refusal;
+        error = command + " cannot " + command + " " + args[1] + ": " + refusal;
         return false;
     }
     return true;
@@ -182,13 +185,20 @@ int WindowMessageSender::Run(const SendRequest& request) {
     }
     std::vector<HostCommandHandler::Executed> executed;
     m_commands.SetLog(&executed);
-    const LRESULT result = ::SendMessage(window->GetSafeHwnd(), request.message, request.wParam, request.lParam);
+    HWND handle = window->GetSafeHwnd();
+    LRESULT result = 0;
+    if (request.post)
+        ::PostMessage(handle, request.message, request.wParam, request.lParam);
+    else
+        result = ::SendMessage(handle, request.message, request.wParam, request.lParam);
     PumpUntilIdle();
     m_commands.SetLog(nullptr);
 
-    m_out << "sent " << request.messageText;
+    m_out << (request.post ? "posted " : "sent ") << request.messageText;
     if (request.messageText != Hex(request.message)) m_out << " (" << Hex(request.message) << ")";
-    m_out << " to " << request.window << ": result " << static_cast<long long>(result) << "\n";
+    m_out << " to " << request.window;
+    if (!request.post) m_out << ": result " << static_cast<long long>(result);
+    m_out << "\n";
     for (const HostCommandHandler::Executed& command : executed) {
         m_out << "ran " << command.action << " " << command.method;
         if (!command.module.empty()) m_out << " in module " << command.module;

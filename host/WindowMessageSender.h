@@ -5,6 +5,13 @@
 //     sent WM_COMMAND (0x0111) to MainWindow.wndGameBottomWindowRight: result 0
 //     ran ContainerGame_MsgSkinChangeNtf OnCommand: result 0
 //
+// `post NAME MESSAGE [WPARAM [LPARAM]]` delivers the message as the platform
+// delivers input: posted to the window's queue and taken by the message
+// loop, which offers it to PreTranslateMessage of the window and its parents
+// (dialog keys, Esc and Tab of the module's windows) before dispatching it:
+//
+//     posted WM_KEYDOWN (0x0100) to MastersChannelAlert.btnOk
+//
 // one "ran" line per window command the host's command handler carried out
 // (with "in module M" when the command names a module), or "no command ran".
 //
@@ -34,6 +41,7 @@ struct SendRequest {
     UINT message = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
+    bool post = false;  // posted through the loop instead of sent
 };
 
 class WindowMessageSender {
@@ -49,7 +57,9 @@ public:
 
     // False with a message for a wrong number of arguments, an unknown
     // message name or a malformed number.
-    static bool Parse(const std::vector<std::string>& args, SendRequest& request, std::string& error);
+    // `post`: the words of the post command.
+    static bool Parse(const std::vector<std::string>& args, SendRequest& request, std::string& error,
+                      bool post = false);
 
     int Run(const SendRequest& request);
 

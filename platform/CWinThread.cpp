@@ -71,6 +71,8 @@ BOOL CWinThread::OnIdle(LONG count) {
     return FALSE;
 }
 
+BOOL CWinThread::OnModalIdle(CWnd* /*modal*/, LONG /*count*/) { return FALSE; }
+
 BOOL CWinThread::IsIdleMessage(MSG* msg) { return msg != nullptr && msg->message != WM_PAINT; }
 
 CWnd* CWinThread::GetMainWnd() { return m_pMainWnd; }

@@ -31,6 +31,14 @@ public:
     // The second pass deletes the thread's temporary window objects.
     virtual BOOL OnIdle(LONG count);
     virtual BOOL IsIdleMessage(MSG* msg);
+    // Idle time of a modal loop of this thread (CWnd::RunModalLoop, for
+    // instance a dialog's DoModal) over `modal`, pass `count` of the
+    // current idle time: TRUE asks for another pass while no message
+    // arrives. Work done here runs inside the modal loop, so it reaches the
+    // modal window. The base does nothing (FALSE); the thread's temporary
+    // window objects are left alone, as whoever opened the modal window may
+    // still use them.
+    virtual BOOL OnModalIdle(CWnd* modal, LONG count);
     virtual CWnd* GetMainWnd();
 
     CWnd* m_pMainWnd = nullptr;

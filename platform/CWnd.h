@@ -62,7 +62,13 @@ public:
     static BOOL WalkPreTranslateTree(HWND stop, MSG* msg);
 
     // Modal loop: pumps messages until EndModalLoop (or WM_QUIT, which is
-    // posted again and gives -1).
+    // posted again and gives -1). Each time the queue runs empty after a
+    // message, the loop is idle: it shows the window (MLF_SHOWONIDLE, the
+    // first time), sends WM_ENTERIDLE (MSGF_DIALOGBOX, this window) to the
+    // window's owner unless MLF_NOIDLEMSG, and gives the calling thread's
+    // thread object its idle time (CWinThread::OnModalIdle) for as long as
+    // it asks for more and no message arrives.
+    static constexpr DWORD MLF_NOIDLEMSG = 0x0001;
     static constexpr DWORD MLF_SHOWONIDLE = 0x0002;
     int RunModalLoop(DWORD flags = 0);
     virtual BOOL ContinueModal();
@@ -132,6 +138,8 @@ private:
     // The end of WM_NCDESTROY: restores the previous procedure, detaches and
     // calls PostNcDestroy.
     void FinishNcDestroy();
+    // One idle pass of the modal loop; whether to keep giving idle time.
+    bool RunModalIdle(DWORD flags, bool& showOnIdle, LONG& idleCount);
 };
 
 // The framework's window procedure: routes a message to the object that owns

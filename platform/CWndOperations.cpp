@@ -2,14 +2,41 @@
 #include "platform/CWinThread.h"
 #include "platform/CWnd.h"
 
+namespace {
+
+constexpr WPARAM kMsgfDialogBox = 0;  // MSGF_DIALOGBOX
+
+bool QueueIsEmpty() {
+    MSG waiting{};
+    return !::PeekMessage(&waiting, nullptr, 0, 0, PM_NOREMOVE);
+}
+
+}  // namespace
+
+bool CWnd::RunModalIdle(DWORD flags, bool& showOnIdle, LONG& idleCount) {
+    if (showOnIdle) {
+        ShowWindow(SW_SHOWNORMAL);
+        showOnIdle = false;
+    }
+    HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+    if (owner == nullptr) owner = ::GetParent(m_hWnd);
+    if (!(flags & MLF_NOIDLEMSG) && owner != nullptr && idleCount == 0)
+        ::SendMessage(owner, WM_ENTERIDLE, kMsgfDialogBox, reinterpret_cast<LPARAM>(m_hWnd));
+    if (!ContinueModal()) return false;
+    CWinThread* thread = AfxGetThread();
+    return thread != nullptr && thread->OnModalIdle(this, idleCount++);
+}
+
 int CWnd::RunModalLoop(DWORD flags) {
     bool showOnIdle = (flags & MLF_SHOWONIDLE) && !(GetStyle() & WS_VISIBLE);
+    bool idle = true;
+    LONG idleCount = 0;
     m_nFlags |= WF_MODALLOOP;
     MSG msg{};
     while (ContinueModal()) {
-        if (showOnIdle && !::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-            ShowWindow(SW_SHOWNORMAL);
-            showOnIdle = false;
+        if (idle && QueueIsEmpty()) {
+            // Idle work may end the loop, or ask for no more idle time.
+            idle = RunModalIdle(flags, showOnIdle, idleCount);
             continue;
         }
         if (!::GetMessage(&msg, nullptr, 0, 0)) {
@@ -21,6 +48,10 @@ int CWnd::RunModalLoop(DWORD flags) {
         if (!AfxPreTranslateMessage(&msg)) {
             ::TranslateMessage(&msg);
             ::DispatchMessage(&msg);
+        }
+        if (msg.message != WM_PAINT) {
+            idle = true;
+            idleCount = 0;
         }
     }
     m_nFlags &= ~WF_MODALLOOP;

@@ -36,15 +36,23 @@ step "The skin turns three-dimensional: the module gives the help button its 3D 
 step "A click on the chat panel's close button runs the command the skin binds to it" \
     "$HOST" send MainWindow.wndGameTalkView.btnClose 0x00F5 then windows   # 0x00F5: BM_CLICK
 
-step "The module's masters channel alert: the host's UI system builds it on a new instance of the module's element" \
+step "The module's masters channel alert: the host's UI system builds it on a new instance of the module's element, centred on the main window" \
     "$HOST" call ContainerMastersChannelAlert Create then windows
+step "Esc closes the alert (a key press, posted through the message loop and seen by the alert's PreTranslateMessage)" \
+    "$HOST" call ContainerMastersChannelAlert Create then post MastersChannelAlert.btnOk WM_KEYDOWN 27 then windows
 step "A click on the alert's link: the module closes it, leaves the channel and the host moves the user to the masters channel" \
     "$HOST" call ContainerMastersChannelAlert Create \
     then send MastersChannelAlert.lnkMasters WM_LBUTTONDOWN 1 0x00050005 \
     then send MastersChannelAlert.lnkMasters WM_LBUTTONUP 0 0x00050005 \
     then windows then call ContainerNetworkInfo GetCHSInfo
 
-step "The make-room dialog: the host's UI system builds it on the module's element, which fills the option lists; OK hands title, seats and options to the host" \
+step "The make-room dialog runs modally over the main window: the commands after the call run inside its loop; OK hands title, seats and options to the host and ends it, and the call that opened it answers 1 (IDOK)" \
     "$HOST" call ContainerXmlUISystem CreateWnd --in '{"children":{"name":{"value":"MakeRoom"}}}' \
+    then windows \
     then send MakeRoom.btnOK 0x00F5 \
+    then windows \
     then call ContainerNetworkInfo GetGLSInfo
+step "Esc in the make-room dialog (posted through the message loop, as a key press is) cancels it: the call answers 2 (IDCANCEL)" \
+    "$HOST" call ContainerXmlUISystem CreateWnd --in '{"children":{"name":{"value":"MakeRoom"}}}' \
+    then post MakeRoom.cboUserCount WM_KEYDOWN 27 \
+    then windows

@@ -16,6 +16,7 @@
 #include "host/ModuleHost.h"
 #include "platform/CWnd.h"
 #include "xmlui/XmlImageSystem.h"
+#include "xmlui/XmlUISystem.h"
 
 namespace {
 
@@ -139,6 +140,44 @@ TEST_F(HostMainWindowTest, UISystemFindsCreatesAndShowsByFullName) {
     EXPECT_FALSE(::IsWindowVisible(Window(kHelp)));
     show.Child("name")->SetString("NoSuchWindow");
     EXPECT_EQ(CallElement("ContainerXmlUISystem", "ShowWindow", &show, nullptr), 0);
+}
+
+TEST_F(HostMainWindowTest, CreateWndTakesItsParentAsWindowObjectHandleOrNameAndMakesNoSecondWindow) {
+    CWnd* main = CWnd::FromHandlePermanent(m_mainWindow->Handle());
+    ASSERT_NE(main, nullptr);
+    struct Case {
+        const char* what;
+        void (*set)(CZelVariant& parent, CWnd* main);
+    };
+    const Case cases[] = {
+        {"window object", [](CZelVariant& parent, CWnd* window) { parent.SetPtr(window); }},
+        {"window handle", [](CZelVariant& parent, CWnd* window) { parent.SetPtr(window->GetSafeHwnd()); }},
+        {"full name", [](CZelVariant& parent, CWnd*) { parent.SetString("MainWindow"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CZelVariant create;
+        create.Child("name")->SetString("MastersChannelAlert");
+        c.set(*create.Child("parent"), main);
+        const ULONG_PTR alert = WindowAnswer("CreateWnd", create, 1);
+        ASSERT_NE(alert, 0u);
+        HWND handle = reinterpret_cast<CWnd*>(alert)->GetSafeHwnd();
+        EXPECT_EQ(::GetParent(handle), m_mainWindow->Handle()) << "owned by the main window";
+        EXPECT_TRUE(::DestroyWindow(handle));
+    }
+    // Not a window: neither a handle nor the address of a window object.
+    int notAWindow = 0;
+    CZelVariant create;
+    create.Child("name")->SetString("MastersChannelAlert");
+    create.Child("parent")->SetPtr(&notAWindow);
+    EXPECT_EQ(WindowAnswer("CreateWnd", create, 0), 0u);
+    EXPECT_EQ(Window("MastersChannelAlert"), nullptr);
+
+    // A window that is open already is the answer.
+    CZelVariant again;
+    again.Child("name")->SetString("MainWindow");
+    EXPECT_EQ(WindowAnswer("CreateWnd", again, 1), reinterpret_cast<ULONG_PTR>(main));
+    EXPECT_EQ(XmlUISystem::GetInstance()->GetWindows("MainWindow").size(), 1u);
 }
 
 }  // namespace

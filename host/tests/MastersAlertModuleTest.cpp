@@ -18,6 +18,7 @@
 #include "action/CallElement.h"
 #include "controls/CZelPicture.h"
 #include "controls/CZelWnd.h"
+#include "host/HostCommandHandler.h"
 #include "host/HostCustomWndFactory.h"
 #include "host/HostServices.h"
 #include "host/ModuleHost.h"
@@ -171,6 +172,29 @@ TEST_F(MastersAlertModuleTest, LinkMovesTheUserToTheMastersChannel) {
     ASSERT_NE(m_model.CurrentChannel(), nullptr);
     EXPECT_TRUE(m_model.CurrentChannel()->masters);
     EXPECT_EQ(m_model.GameServerInfo().Child("GRIID")->GetPtr(), 0xFFFFFFFFu);
+}
+
+TEST_F(MastersAlertModuleTest, ACommandOfOneWindowReachesOnlyThatWindowsElement) {
+    XmlUISystem* ui = XmlUISystem::GetInstance();
+    XmlWnd* first = ui->CreateWindow(kWindow, nullptr);
+    XmlWnd* second = ui->CreateWindow(kWindow, nullptr);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    HWND firstHandle = first->GetXmlHwnd();
+    HWND secondHandle = second->GetXmlHwnd();
+    std::vector<HostCommandHandler::Executed> ran;
+    m_services->Commands().SetLog(&ran);
+    ::SendMessage(first->FindChild("btnExit")->GetXmlHwnd(), BM_CLICK, 0, 0);
+    WindowMessageSender::PumpUntilIdle();
+    m_services->Commands().SetLog(nullptr);
+
+    ASSERT_EQ(ran.size(), 1u);
+    EXPECT_EQ(ran[0].method, "OnClose");
+    // Only the first window's element was called: the second's would have
+    // refused the other window's handle with E_ABORT.
+    EXPECT_EQ(ran[0].result, 0);
+    EXPECT_FALSE(::IsWindow(firstHandle));
+    EXPECT_TRUE(::IsWindow(secondHandle));
 }
 
 TEST_F(MastersAlertModuleTest, WindowStillOpenAtUnloadGoesFirst) {

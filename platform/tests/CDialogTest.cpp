@@ -2,6 +2,7 @@
 // keys, another thread, WM_QUIT), the disabled owner, nested loops and
 // focus at initialisation.
 #include <thread>
+#include <vector>
 
 #include "platform/CDialog.h"
 #include "platform/CWinThread.h"
@@ -216,3 +217,63 @@ TEST_F(CDialogTest, ModelessDialogsShowFromTheirTemplate) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr UINT kWake = WM_APP + 11;
+
+// A thread object that records the idle time modal loops give it: it asks
+// for a second pass of each idle period, wakes the loop with a message
+// after the second pass of the first period, and ends the box at the
+// second pass of the second.
+class IdleThread : public CWinThread {
+public:
+    struct Pass {
+        CWnd* modal;
+        HWND window;
+        LONG count;
+        bool visible;
+    };
+    std::vector<Pass> passes;
+    HWND wake = nullptr;
+
+    BOOL OnModalIdle(CWnd* modal, LONG count) override {
+        passes.push_back(Pass{modal, modal->m_hWnd, count, modal->IsWindowVisible() != FALSE});
+        if (passes.size() == 2) ::PostMessage(wake, kWake, 0, 0);
+        if (passes.size() == 4) static_cast<CDialog*>(modal)->EndDialog(7);
+        return count == 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(CDialogTest, AnIdleModalLoopShowsTheBoxTellsTheOwnerAndGivesTheThreadItsIdleTime) {
+    IdleThread idle;
+    idle.m_pMainWnd = &m_main;
+    ThreadRegistry& threads = WindowSystem::Get().Threads();
+    threads.SetThreadObject(GetCurrentThreadId(), &idle);
+    HWND owner = Make(WS_POPUP | WS_VISIBLE);
+    idle.wake = owner;
+    ScriptedDialog dialog(CWnd::FromHandle(owner));
+    dialog.stepWhenShown = false;
+    const INT_PTR result = dialog.DoModal();
+    threads.SetThreadObject(GetCurrentThreadId(), m_thread);
+    idle.m_pMainWnd = nullptr;
+
+    EXPECT_EQ(result, 7);
+    ASSERT_EQ(idle.passes.size(), 4u);
+    EXPECT_TRUE(idle.passes[0].visible) << "the box is shown before the idle work";
+    const LONG counts[] = {0, 1, 0, 1};
+    for (size_t i = 0; i < idle.passes.size(); ++i) {
+        EXPECT_EQ(idle.passes[i].count, counts[i]) << i;
+        EXPECT_EQ(idle.passes[i].modal, &dialog) << i;
+    }
+    EXPECT_EQ(Count(owner, kWake), 1);
+    // The owner is told once per idle period, with the box's handle.
+    std::vector<LPARAM> told;
+    for (const JournalEntry& entry : Journal())
+        if (entry.window == owner && entry.message == WM_ENTERIDLE) told.push_back(entry.lParam);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], reinterpret_cast<LPARAM>(idle.passes[0].window));
+    EXPECT_NE(told[0], 0);
+}

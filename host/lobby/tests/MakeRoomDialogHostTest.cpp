@@ -6,17 +6,21 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "controls/CZelCheckBox.h"
 #include "controls/CZelComboBox.h"
+#include "host/HostCustomWndFactory.h"
 #include "host/lobby/tests/LobbyTestHost.h"
+#include "platform/CWinThread.h"
+#include "platform/WindowSystem.h"
 #include "lobby/ContainerMakeRoomBox.h"
 #include "lobby/MakeRoomOptionText.h"
 #include "lobby/RoomTitleText.h"
-#include "platform/WindowSystem.h"
 #include "xmlui/XmlStringTSystem.h"
 #include "xmlui/XmlUISystem.h"
 
@@ -147,6 +151,74 @@ TEST_F(MakeRoomDialogHostTest, AFreshDialogNeverStartsOnTheDirectInputItem) {
         EXPECT_NE(text.str(), directInput);
         dialog->DestroyWindow();
     }
+}
+
+// The thread object while a modal dialog runs: at the first idle time of
+// the dialog's loop it runs `step` on the dialog.
+class StepOnModalIdle : public CWinThread {
+public:
+    using Step = std::function<void(ContainerMakeRoomBox&)>;
+
+    explicit StepOnModalIdle(Step step) : m_step(std::move(step)) {
+        ThreadRegistry& threads = WindowSystem::Get().Threads();
+        m_previous = threads.ThreadObject(m_nThreadID);
+        threads.SetThreadObject(m_nThreadID, this);
+    }
+    ~StepOnModalIdle() override { WindowSystem::Get().Threads().SetThreadObject(m_nThreadID, m_previous); }
+
+    BOOL OnModalIdle(CWnd* modal, LONG /*count*/) override {
+        auto* dialog = dynamic_cast<ContainerMakeRoomBox*>(modal);
+        if (m_step && dialog != nullptr) {
+            shown = dialog->IsWindowVisible() != FALSE;
+            Step step = std::move(m_step);
+            m_step = nullptr;
+            step(*dialog);
+        }
+        return FALSE;
+    }
+
+    bool shown = false;
+
+private:
+    Step m_step;
+    CWinThread* m_previous = nullptr;
+};
+
+TEST_F(MakeRoomDialogHostTest, TheModalDialogEndsWithOkOrCancelAndItsElementEndsWithIt) {
+    struct Case {
+        const char* what;
+        StepOnModalIdle::Step step;
+        INT_PTR result;
+    };
+    const Case cases[] = {
+        {"OK button",
+         [](ContainerMakeRoomBox& dialog) {
+             dialog.TitleBox()->SetWindowText("Friday game");
+             dialog.FindChild("btnOK")->GetWnd()->SendMessage(BM_CLICK, 0, 0);
+         },
+         IDOK},
+        {"close", [](ContainerMakeRoomBox& dialog) { dialog.PostMessage(WM_CLOSE, 0, 0); }, IDCANCEL},
+        {"Esc", [](ContainerMakeRoomBox& dialog) { dialog.SeatBox()->PostMessage(WM_KEYDOWN, VK_ESCAPE, 0); },
+         IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StepOnModalIdle thread(c.step);
+        INT_PTR result = INTPTR_MIN;
+        // The element's window goes inside CreateWindow; the element is
+        // bound to it, so it drops out of its factory there, while the UI
+        // system still holds the object (AddressSanitizer sees a use after
+        // free if the object goes before CreateWindow lets go of it).
+        EXPECT_EQ(XmlUISystem::GetInstance()->CreateWindow("MakeRoom", nullptr, &result), nullptr);
+        EXPECT_EQ(result, c.result);
+        EXPECT_TRUE(thread.shown) << "the dialog is shown while its loop runs";
+        EXPECT_TRUE(XmlUISystem::GetInstance()->GetWindows("MakeRoom").empty());
+        EXPECT_EQ(m_services->CustomWnds().MadeCount(), 0u);
+        ActionFactory::ElementListPtr instances =
+            ActionFactory::GetInstance()->GetInstances(ContainerMakeRoomBox::kElementName);
+        EXPECT_TRUE(!instances || instances->GetCount() == 0) << "the element ended with its window";
+    }
+    EXPECT_STREQ(Model().GameServerInfo().Child("ROOMTITLE")->GetString(), "Friday game");
 }
 
 }  // namespace
