@@ -48,7 +48,7 @@ bool InternetTransfer::Start(const InternetTimeouts& timeouts, curl_off_t upload
     curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &InternetTransfer::OnHeader);
     curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
-    // 0 is libcurl's own default here, which is as long as the system waits.
+    // 0 leaves libcurl's own limit.
     curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect));
     if (curl_multi_add_handle(m_multi, m_easy) != CURLM_OK) return false;
     m_added = true;

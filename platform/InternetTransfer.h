@@ -7,7 +7,8 @@
 // Every wait is bounded: connecting by the connect time-out (libcurl's own),
 // and after that a transfer that makes no progress for the send time-out
 // (while the request goes out) or the receive time-out (while the answer
-// comes) fails. A time-out of 0 waits without limit. Abort, callable from
+// comes) fails. A send or receive time-out of 0 waits without limit; a
+// connect time-out of 0 leaves libcurl's own. Abort, callable from
 // any thread, ends a running Start or Read at once; the transfer then stays
 // failed.
 #pragma once

@@ -16,7 +16,7 @@
 // DWORD of milliseconds) belong to each handle; a new handle starts with its
 // parent's, a root handle with the platform's defaults. The send and receive
 // time-outs bound how long a transfer may make no progress; 0 waits without
-// limit.
+// limit (for connecting, 0 leaves libcurl's own limit of 300 seconds).
 #pragma once
 
 #include "platform/WinTypes.h"

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "net/testing/FullListener.h"
 #include "net/testing/TestHttpServer.h"
 #include "net/SocketHttpClient.h"
 
@@ -255,6 +256,17 @@ TEST(SocketHttpClientTest, SilentServerTimesOut) {
         }
     }));
     EXPECT_EQ(last, -1);  // a time-out is an error, not the end of the body
+}
+
+TEST(SocketHttpClientTest, ConnectTimesOut) {
+    FullListener listener;
+    SocketHttpClient client;
+    client.SetTimeouts(300, 2000, 2000);
+    const std::string url = "http://127.0.0.1:" + std::to_string(listener.Port()) + "/";
+    BOOL opened = TRUE;
+    EXPECT_TRUE(ReturnsWithin(client, std::chrono::seconds(3),
+                              [&] { opened = client.Open(url.c_str(), nullptr, nullptr, nullptr); }));
+    EXPECT_FALSE(opened);
 }
 
 TEST(SocketHttpClientTest, BodyCutShortOfItsLengthIsAnError) {

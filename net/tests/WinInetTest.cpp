@@ -3,15 +3,12 @@
 // handed out as they arrive.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <future>
 #include <string>
-#include <vector>
+#include <thread>
 
+#include "net/testing/FullListener.h"
 #include "net/testing/TestHttpServer.h"
 #include "platform/WinInet.h"
 
@@ -149,32 +146,14 @@ TEST(WinInetTest, SilentServerFailsTheTransferAfterItsTimeOut) {
     }
 }
 
-// A listener whose accept queue is full lets no further connection
-// complete: the connect time-out ends the wait.
+// A server that never lets the connection complete: the connect time-out
+// ends the wait.
 TEST(WinInetTest, ConnectTimeOutEndsAWaitForTheServer) {
-    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(listen(listener, 0), 0);
-    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    std::vector<int> fillers;
-    for (int i = 0; i < 2; ++i) {  // fills the queue
-        const int filler = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        connect(filler, reinterpret_cast<sockaddr*>(&address), length);
-        fillers.push_back(filler);
-    }
-    std::this_thread::sleep_for(50ms);
-
-    Session session(ntohs(address.sin_port), "GET", kDefaultReceiveTimeout, kDefaultSendTimeout, kShort);
+    FullListener listener;
+    Session session(listener.Port(), "GET", kDefaultReceiveTimeout, kDefaultSendTimeout, kShort);
     BOOL sent = TRUE;
     EXPECT_TRUE(ReturnsWithin(session, 5s, [&] { sent = session.Send(); }));
     EXPECT_FALSE(sent);
-    for (int filler : fillers) close(filler);
-    close(listener);
 }
 
 // Closing the request from another thread ends a send waiting for the head
