@@ -1,7 +1,9 @@
 #include "lobby/ContainerClickStat.h"
 
 #include <cstring>
-#include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "action/CallElement.h"
 #include "action/LobbyQueries.h"
@@ -10,7 +12,6 @@
 #include "lobby/ListRowNotification.h"
 #include "lobby/RoomOptions.h"
 #include "lobby/UserRegistryKey.h"
-#include "net/WinInetHttpClient.h"
 #include "platform/WinReg.h"
 #include "xmlui/XmlStringTSystem.h"
 
@@ -216,15 +217,6 @@ CString ContainerClickStat::StatUrl() {
     return text.IsEmpty() ? CString(kDefaultStatUrl) : text;
 }
 
-// The answer is not read and a failure is neither reported nor retried.
-void ContainerClickStat::Post(const CString& url, const CString& body) {
-    WinInetHttpClient* client = new (std::nothrow) WinInetHttpClient;
-    if (client == nullptr) return;
-    int length = body.GetLength();
-    client->Open(url, reinterpret_cast<const BYTE*>(body.GetString()), &length, nullptr);
-    delete client;
-}
-
 LONG ContainerClickStat::SendStat(CZelVariant*, CZelVariant*) {
     CString sampling = FindString("IDS_FORMAT_CLICK_KEI");
     CZelVariant* user = CallElementForAddress<CZelVariant>("ContainerUserInfo", "GetMyInfo");
@@ -233,9 +225,12 @@ LONG ContainerClickStat::SendStat(CZelVariant*, CZelVariant*) {
 
     CZelVariant level;
     CallElement("ContainerLevelFormat", "GetMyLevel", nullptr, &level);
-    CString url = StatUrl();
+    std::vector<std::string> forms;
     for (const ClickRecord& record : m_records.Records())
-        Post(url, StatBody(record, GetMembershipCode(), level.GetLong()));
+        forms.emplace_back(StatBody(record, GetMembershipCode(), level.GetLong()).GetString());
+    // Posted on the uploader's thread; a failed post is neither reported
+    // nor retried.
+    m_uploader.Post(StatUrl().GetString(), std::move(forms));
 
     CZelVariant mark;
     mark.Child("name")->SetString(markName);

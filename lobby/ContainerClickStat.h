@@ -19,10 +19,20 @@
 // "SendStat" uploads when the upload gate lets it (see SendStat) and then
 // marks the user as done in the registry through ContainerRegistryInfo /
 // "SetUserValue". The records stay in memory for the element's life.
+//
+// The forms are built on the calling thread and posted in order by a
+// ClickStatUploader on a thread of its own: SendStat returns without waiting
+// for the statistics server, so a slow or silent server never freezes the
+// lobby. The mark is written by SendStat itself, right after the forms are
+// handed over: the upload marks the user whatever becomes of the posts, and
+// the host elements are called on the thread that calls the element only.
+// A second SendStat while posts are still going therefore finds the mark.
+// Destroying the element aborts a post in progress.
 #pragma once
 
 #include "action/ActionElementImpl.h"
 #include "lobby/ClickRecordTable.h"
+#include "lobby/ClickStatUploader.h"
 
 struct ListRowRecord;
 
@@ -57,6 +67,10 @@ public:
     // each of the codes 1 to 80.
     static CString StatBody(const ClickRecord& record, const char* membership, LONG level);
 
+    // Waits until the forms of earlier SendStat calls have been posted;
+    // false when `timeoutMs` passed first.
+    bool WaitForUploads(DWORD timeoutMs) { return m_uploader.WaitUntilIdle(timeoutMs); }
+
 private:
     void RegisterClickHandlers();
     // Adds one click of `code` to the current channel's record.
@@ -75,7 +89,7 @@ private:
     // The user's registry mark named `markName` is exactly "TRUE".
     static bool AlreadySent(ULONG userSerial, const CString& markName);
     static CString StatUrl();
-    static void Post(const CString& url, const CString& body);
 
     ClickRecordTable m_records;
+    ClickStatUploader m_uploader;
 };

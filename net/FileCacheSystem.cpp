@@ -52,12 +52,16 @@ std::size_t PathBufferSize(LPSTR buffer, int size) {
 
 // Copies the client's body into the file; false on a read or write error,
 // or when the connection ended before the announced length (`length` < 0:
-// none announced), so that a cut-off file is never taken as complete.
+// none announced), so that a cut-off file is never taken as complete. The
+// copy stops at the announced length: a server may keep the connection open
+// after it.
 bool CopyBody(HttpClient& client, std::FILE* file, int length) {
     char chunk[kChunkSize];
     long long copied = 0;
     for (;;) {
-        const int count = client.Read(chunk, sizeof(chunk));
+        if (length >= 0 && copied >= length) return copied == length;
+        const long long left = length >= 0 ? length - copied : static_cast<long long>(sizeof(chunk));
+        const int count = client.Read(chunk, static_cast<int>(std::min<long long>(left, sizeof(chunk))));
         if (count == 0) return length < 0 || copied == length;
         if (count < 0) return false;
         copied += count;

@@ -1,5 +1,10 @@
 #include "net/HttpClient.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+
 #include "platform/CFile.h"
 
 namespace {
@@ -17,13 +22,31 @@ bool CopyBody(HttpClient& client, CFile& file) {
     }
 }
 
+// Whether a failed download may remove what it wrote at `path`: a path that
+// names nothing yet or a regular file. A link, a device or a pipe is written
+// through and never removed.
+bool IsRemovableTarget(LPCSTR path) {
+    struct stat info {};
+    if (lstat(path, &info) != 0) return errno == ENOENT;
+    return S_ISREG(info.st_mode);
+}
+
 }  // namespace
 
 BOOL HttpClient::DownloadToFile(LPCSTR url, LPCSTR path) {
     Close();
-    if (!Open(url, nullptr, nullptr, nullptr)) return FALSE;
+    if (path == nullptr || !Open(url, nullptr, nullptr, nullptr)) return FALSE;
+    const bool removable = IsRemovableTarget(path);
     CFile file;
-    bool ok = file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary) && CopyBody(*this, file);
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {
+        Close();
+        return FALSE;
+    }
+    bool ok = CopyBody(*this, file);
+    file.Close();
     Close();
+    // A body cut short is no copy of the file: leave nothing that could be
+    // taken for one.
+    if (!ok && removable) std::remove(path);
     return ok ? TRUE : FALSE;
 }

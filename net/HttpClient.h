@@ -28,6 +28,8 @@ public:
 
     // GET `url` into the file at `path` (created or truncated) in 4096-byte
     // chunks. 1 when the body ended normally, 0 when the request, the file or
-    // a read failed.
+    // a read failed (a body cut short of its announced length is a failed
+    // read); a failed copy removes the file it wrote, unless the path is not
+    // a regular file (a link, a device, a pipe).
     virtual BOOL DownloadToFile(LPCSTR url, LPCSTR path);
 };

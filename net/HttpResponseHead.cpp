@@ -64,12 +64,14 @@ void HttpResponseHead::EndLine() {
     m_length = 0;
 }
 
-// The code is the number after the first space ("HTTP/1.0 206 Partial");
-// whatever it is, it decides the response.
+// The code is the number after the first space ("HTTP/1.0 206 Partial"),
+// read as a decimal number is: blanks before its digits are skipped, so
+// "HTTP/1.0  200 OK" is a success. Whatever it is, it decides the response.
 void HttpResponseHead::ParseStatusLine() {
     const char* space = std::strchr(m_line, ' ');
     int code = 0;
-    if (space == nullptr || !ReadNumber(space + 1, &code)) code = 0;
+    if (space != nullptr) space += std::strspn(space, " \t");
+    if (space == nullptr || !ReadNumber(space, &code)) code = 0;
     if (code == kStatusOk) {
         m_rangeStart = 0;
         m_state = State::Headers;

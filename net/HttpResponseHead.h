@@ -5,7 +5,8 @@
 //
 // The status line succeeds with code 200 (whole body, range start 0) or 206
 // (partial body); any other code fails it at once, before any header is
-// read. Of the headers, "Content-Length" gives the body length (the number
+// read. The code is the number after the first space, blanks before its
+// digits skipped. Of the headers, "Content-Length" gives the body length (the number
 // at its first digit after the name) and "Content-Range: bytes " the range
 // start (the number right after it). Header names are matched without
 // regard to case, as HTTP defines them. A number beyond 32 bits fails the

@@ -57,6 +57,15 @@ SOCKET CreateBoundSocket() {
     return created;
 }
 
+// The socket's send (and, on this platform, connect) or receive time-out;
+// 0 waits without limit.
+void SetSocketTimeout(SOCKET socket, int option, DWORD milliseconds) {
+    timeval limit{};
+    limit.tv_sec = static_cast<time_t>(milliseconds / 1000);
+    limit.tv_usec = static_cast<suseconds_t>(milliseconds % 1000) * 1000;
+    setsockopt(socket, SOL_SOCKET, option, &limit, sizeof(limit));
+}
+
 ssize_t ReceiveRetrying(SOCKET socket, void* buffer, std::size_t size) {
     ssize_t received;
     do {
@@ -68,6 +77,12 @@ ssize_t ReceiveRetrying(SOCKET socket, void* buffer, std::size_t size) {
 }  // namespace
 
 SocketHttpClient::~SocketHttpClient() { Close(); }
+
+void SocketHttpClient::SetTimeouts(DWORD connectMs, DWORD sendMs, DWORD receiveMs) {
+    m_connectTimeout = connectMs;
+    m_sendTimeout = sendMs;
+    m_receiveTimeout = receiveMs;
+}
 
 BOOL SocketHttpClient::IsOpen() {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -117,6 +132,8 @@ BOOL SocketHttpClient::Open(LPCSTR url, const BYTE* body, int* bodyLength, int* 
         Close();
         return FALSE;
     }
+    m_bodyLength = head.ContentLength();
+    m_bodyRead = 0;
     if (bodyLength != nullptr) *bodyLength = head.ContentLength();
     if (rangeStart != nullptr) *rangeStart = head.RangeStart();
     return TRUE;
@@ -140,12 +157,27 @@ int SocketHttpClient::Read(void* buffer, int size) {
     if (buffer == nullptr || size < 0) return -1;
     SOCKET socket = Acquire();
     if (socket == INVALID_SOCKET) return -1;
-    ssize_t received = size == 0 ? 0 : ReceiveRetrying(socket, buffer, static_cast<std::size_t>(size));
+    int received = ReceiveBody(socket, buffer, size);
     // A shut-down socket reads as a normal end; tell an abort from the end
     // of the body so that a cut-off transfer is never taken as complete.
     bool aborted = received <= 0 && !IsCurrent(socket);
     Release();
-    if (aborted || received < 0) return -1;
+    return aborted ? -1 : received;
+}
+
+int SocketHttpClient::ReceiveBody(SOCKET socket, void* buffer, int size) {
+    long long wanted = size;
+    if (m_bodyLength >= 0) {
+        const long long left = m_bodyLength - m_bodyRead;
+        if (left <= 0) return 0;  // the whole body came, whatever the server does next
+        if (wanted > left) wanted = left;
+    }
+    if (wanted == 0) return 0;
+    ssize_t received = ReceiveRetrying(socket, buffer, static_cast<std::size_t>(wanted));
+    if (received < 0) return -1;  // an error or a time-out
+    // The connection ended before the announced length: a cut-off body.
+    if (received == 0 && m_bodyLength >= 0) return -1;
+    m_bodyRead += received;
     return static_cast<int>(received);
 }
 
@@ -183,7 +215,12 @@ bool SocketHttpClient::Connect(const HttpUrl& url) {
     remote.sin_family = AF_INET;
     remote.sin_addr = address;
     remote.sin_port = htons(static_cast<uint16_t>(url.port));
+    // The send time-out bounds connect here; once connected it is the send
+    // time-out proper.
+    SetSocketTimeout(socket, SO_SNDTIMEO, m_connectTimeout);
     bool connected = connect(socket, reinterpret_cast<const sockaddr*>(&remote), sizeof(remote)) == 0;
+    SetSocketTimeout(socket, SO_SNDTIMEO, m_sendTimeout);
+    SetSocketTimeout(socket, SO_RCVTIMEO, m_receiveTimeout);
     Release();
     return connected;
 }

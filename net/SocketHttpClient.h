@@ -13,6 +13,13 @@
 // socket: it shuts the socket down, which ends the blocked call, and the
 // descriptor itself is closed only once no call uses it any more, so it
 // cannot be reused under a running call. A Read ended that way answers -1.
+//
+// The body ends at the response's "Content-Length" when it gives one: Read
+// answers 0 once that many bytes came, even while the server keeps the
+// connection open, and -1 when the connection ends before them. Connecting,
+// sending and each receive wait at most their time-out (SetTimeouts; the
+// platform's defaults of 60, 30 and 30 seconds), so a silent server fails
+// the transfer instead of holding its thread for ever.
 #pragma once
 
 #include <mutex>
@@ -31,6 +38,14 @@ public:
     ~SocketHttpClient() override;
     SocketHttpClient(const SocketHttpClient&) = delete;
     SocketHttpClient& operator=(const SocketHttpClient&) = delete;
+
+    static constexpr DWORD kDefaultConnectTimeout = 60000;
+    static constexpr DWORD kDefaultSendTimeout = 30000;
+    static constexpr DWORD kDefaultReceiveTimeout = 30000;
+
+    // Time-outs in milliseconds for the next Open and its reads; 0 waits
+    // without limit.
+    void SetTimeouts(DWORD connectMs, DWORD sendMs, DWORD receiveMs);
 
     BOOL IsOpen() override;
     BOOL Open(LPCSTR url, const BYTE* body, int* bodyLength, int* rangeStart) override;
@@ -52,10 +67,20 @@ private:
     bool Connect(const HttpUrl& url);
     bool SendAll(SOCKET socket, const std::string& data);
     bool ReadHead(SOCKET socket, HttpResponseHead& head);
+    // Receives into the buffer, within the body's announced length.
+    int ReceiveBody(SOCKET socket, void* buffer, int size);
 
     std::mutex m_mutex;
     SOCKET m_socket = INVALID_SOCKET;
     int m_users = 0;
     // Sockets closed while a call still used them; the last user closes them.
     std::vector<SOCKET> m_retired;
+
+    DWORD m_connectTimeout = kDefaultConnectTimeout;
+    DWORD m_sendTimeout = kDefaultSendTimeout;
+    DWORD m_receiveTimeout = kDefaultReceiveTimeout;
+    // The announced body length (-1: none) and the bytes read of it; set by
+    // Open and used by Read, on the thread that uses the client.
+    long long m_bodyLength = -1;
+    long long m_bodyRead = 0;
 };

@@ -27,32 +27,53 @@ WinInetHttpClient::~WinInetHttpClient() {
     DeleteCriticalSection(&m_lock);
 }
 
+void WinInetHttpClient::SetTimeouts(DWORD connectMs, DWORD sendMs, DWORD receiveMs) {
+    CCriticalSectionLock lock(&m_lock);
+    m_connectTimeout = connectMs;
+    m_sendTimeout = sendMs;
+    m_receiveTimeout = receiveMs;
+}
+
 BOOL WinInetHttpClient::IsOpen() {
     CCriticalSectionLock lock(&m_lock);
-    return m_request != nullptr ? TRUE : FALSE;
+    return m_handles.request != nullptr ? TRUE : FALSE;
 }
 
 BOOL WinInetHttpClient::Open(LPCSTR url, const BYTE* body, int* bodyLength, int* /*rangeStart*/) {
-    CCriticalSectionLock lock(&m_lock);
-    CloseHandles();
+    Close();
+    unsigned generation;
+    {
+        CCriticalSectionLock lock(&m_lock);
+        generation = m_generation;
+    }
     HttpUrl parts = HttpUrl::Split(url);
-    if (!parts.IsUsable() || !Connect(parts) || !Send(parts, body, bodyLength)) {
-        CloseHandles();
+    Handles handles;
+    if (!parts.IsUsable() || !Connect(parts, handles) || !Send(parts, body, bodyLength, handles, generation)) {
+        // Those not yet published are released here, the others by Close.
+        CloseHandles(handles);
+        Close();
         return FALSE;
     }
-    return TRUE;
+    // A Close from another thread during the send leaves the client closed.
+    return IsOpen();
 }
 
 void WinInetHttpClient::Close() {
-    CCriticalSectionLock lock(&m_lock);
-    CloseHandles();
+    Handles handles = TakeHandles();
+    CloseHandles(handles);
 }
 
 int WinInetHttpClient::Read(void* buffer, int size) {
-    CCriticalSectionLock lock(&m_lock);
-    if (m_root == nullptr || m_connection == nullptr || buffer == nullptr || size < 0) return -1;
+    HINTERNET request;
+    {
+        CCriticalSectionLock lock(&m_lock);
+        if (m_handles.root == nullptr || m_handles.connection == nullptr) return -1;
+        request = m_handles.request;
+    }
+    if (buffer == nullptr || size < 0) return -1;
+    // Outside the lock: a Close meanwhile aborts the read, which then fails.
     DWORD read = 0;
-    if (!InternetReadFile(m_request, buffer, static_cast<DWORD>(size), &read)) return -1;
+    if (!InternetReadFile(request, buffer, static_cast<DWORD>(size), &read)) return -1;
     return static_cast<int>(read);
 }
 
@@ -64,34 +85,68 @@ BOOL WinInetHttpClient::DownloadToFile(LPCSTR url, LPCSTR path) {
 
 // Connects to the URL's own port: the port a URL names is the one its
 // server listens on, and 80 is what HttpUrl gives when it names none.
-bool WinInetHttpClient::Connect(const HttpUrl& url) {
-    m_root = InternetOpenA(kAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
-    if (m_root == nullptr) return false;
-    m_connection = InternetConnectA(m_root, url.host.c_str(), static_cast<INTERNET_PORT>(url.port), nullptr, nullptr,
-                                    INTERNET_SERVICE_HTTP, 0, 0);
-    return m_connection != nullptr;
+bool WinInetHttpClient::Connect(const HttpUrl& url, Handles& handles) {
+    DWORD timeouts[3];
+    {
+        CCriticalSectionLock lock(&m_lock);
+        timeouts[0] = m_connectTimeout;
+        timeouts[1] = m_sendTimeout;
+        timeouts[2] = m_receiveTimeout;
+    }
+    handles.root = InternetOpenA(kAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+    if (handles.root == nullptr) return false;
+    // Set on the root, they pass to the handles opened under it.
+    const DWORD options[3] = {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT,
+                              INTERNET_OPTION_RECEIVE_TIMEOUT};
+    for (int i = 0; i < 3; ++i) InternetSetOptionA(handles.root, options[i], &timeouts[i], sizeof(DWORD));
+    handles.connection = InternetConnectA(handles.root, url.host.c_str(), static_cast<INTERNET_PORT>(url.port),
+                                          nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0);
+    return handles.connection != nullptr;
 }
 
 // Sends the request; when that fails, once more with the certificate and
 // redirect checks relaxed.
-bool WinInetHttpClient::Send(const HttpUrl& url, const BYTE* body, const int* bodyLength) {
+bool WinInetHttpClient::Send(const HttpUrl& url, const BYTE* body, const int* bodyLength, Handles& handles,
+                             unsigned generation) {
     bool post = body != nullptr && bodyLength != nullptr;
-    m_request = HttpOpenRequestA(m_connection, post ? "POST" : "GET", url.path.c_str(), kVersion, nullptr,
-                                 kAcceptTypes, kRequestFlags, 0);
-    if (m_request == nullptr) return false;
+    handles.request = HttpOpenRequestA(handles.connection, post ? "POST" : "GET", url.path.c_str(), kVersion, nullptr,
+                                       kAcceptTypes, kRequestFlags, 0);
+    if (handles.request == nullptr) return false;
+    // Published before the send, so that Close can abort it.
+    if (!Publish(handles, generation)) return false;
+    HINTERNET request = handles.request;
+    handles = Handles();  // Close's to release from now on
     LPCSTR headers = post ? kFormHeader : nullptr;
     DWORD headersLength = post ? kHeadersZeroTerminated : 0;
     auto* optional = post ? const_cast<BYTE*>(body) : nullptr;
     DWORD optionalLength = post && *bodyLength > 0 ? static_cast<DWORD>(*bodyLength) : 0;
 
-    if (HttpSendRequestA(m_request, headers, headersLength, optional, optionalLength)) return true;
+    if (HttpSendRequestA(request, headers, headersLength, optional, optionalLength)) return true;
     DWORD security = kRequestFlags | kRelaxedSecurity;
-    InternetSetOptionA(m_request, INTERNET_OPTION_SECURITY_FLAGS, &security, sizeof(security));
-    return HttpSendRequestA(m_request, headers, headersLength, optional, optionalLength) != FALSE;
+    // Fails, as the send does, on a request closed meanwhile.
+    InternetSetOptionA(request, INTERNET_OPTION_SECURITY_FLAGS, &security, sizeof(security));
+    return HttpSendRequestA(request, headers, headersLength, optional, optionalLength) != FALSE;
 }
 
-void WinInetHttpClient::CloseHandles() {
-    CloseInternetHandle(m_request);
-    CloseInternetHandle(m_connection);
-    CloseInternetHandle(m_root);
+bool WinInetHttpClient::Publish(const Handles& handles, unsigned generation) {
+    CCriticalSectionLock lock(&m_lock);
+    if (handles.root == nullptr) return true;  // nothing to hand over
+    if (m_generation != generation) return false;
+    m_handles = handles;
+    return true;
+}
+
+WinInetHttpClient::Handles WinInetHttpClient::TakeHandles() {
+    CCriticalSectionLock lock(&m_lock);
+    Handles taken = m_handles;
+    m_handles = Handles();
+    ++m_generation;
+    return taken;
+}
+
+// In the order request, connection, root.
+void WinInetHttpClient::CloseHandles(Handles& handles) {
+    CloseInternetHandle(handles.request);
+    CloseInternetHandle(handles.connection);
+    CloseInternetHandle(handles.root);
 }

@@ -1,6 +1,12 @@
 // HTTP client over the platform's internet library, used for form posts
-// (the click statistics upload). Open, Read and Close are serialised by one
-// critical section so Close from another thread aborts a transfer cleanly.
+// (the click statistics upload). A critical section guards the handles; it
+// is never held while a transfer waits, so Close from another thread does
+// not wait for a running Open or Read: it closes the handles, which aborts
+// the transfer, and the blocked call fails.
+//
+// Each Open gives the library the client's connect, send and receive
+// time-outs (SetTimeouts; the platform's defaults unless set), so a silent
+// server fails the transfer instead of holding its caller for ever.
 //
 // A POST (body and length given) goes out as a form
 // ("application/x-www-form-urlencoded") with exactly `*bodyLength` bytes; a
@@ -21,6 +27,9 @@ public:
     WinInetHttpClient(const WinInetHttpClient&) = delete;
     WinInetHttpClient& operator=(const WinInetHttpClient&) = delete;
 
+    // Time-outs in milliseconds for later Opens; 0 waits without limit.
+    void SetTimeouts(DWORD connectMs, DWORD sendMs, DWORD receiveMs);
+
     BOOL IsOpen() override;
     BOOL Open(LPCSTR url, const BYTE* body, int* bodyLength, int* rangeStart) override;
     void Close() override;
@@ -36,12 +45,27 @@ public:
         SECURITY_FLAG_IGNORE_REDIRECT_TO_HTTPS;
 
 private:
-    bool Connect(const HttpUrl& url);
-    bool Send(const HttpUrl& url, const BYTE* body, const int* bodyLength);
-    void CloseHandles();
+    struct Handles {
+        HINTERNET root = nullptr;
+        HINTERNET connection = nullptr;
+        HINTERNET request = nullptr;
+    };
 
-    HINTERNET m_root = nullptr;
-    HINTERNET m_connection = nullptr;
-    HINTERNET m_request = nullptr;
+    // Opens the root and connection handles into `handles`.
+    bool Connect(const HttpUrl& url, Handles& handles);
+    // Opens the request into `handles`, publishes them and sends the
+    // request, outside the lock.
+    bool Send(const HttpUrl& url, const BYTE* body, const int* bodyLength, Handles& handles, unsigned generation);
+    // Makes `handles` the client's unless Close ran since `generation`.
+    bool Publish(const Handles& handles, unsigned generation);
+    // Takes the published handles (the client is closed after it).
+    Handles TakeHandles();
+    static void CloseHandles(Handles& handles);
+
+    DWORD m_connectTimeout = kDefaultConnectTimeout;
+    DWORD m_sendTimeout = kDefaultSendTimeout;
+    DWORD m_receiveTimeout = kDefaultReceiveTimeout;
+    Handles m_handles;         // under m_lock
+    unsigned m_generation = 0;  // under m_lock; counts Close calls
     CRITICAL_SECTION m_lock;
 };

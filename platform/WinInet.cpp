@@ -2,23 +2,40 @@
 
 #include <curl/curl.h>
 
-#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/InternetTransfer.h"
 
 namespace {
 
 enum class Kind { Root, Connection, Request };
 
 struct InternetHandle {
-    explicit InternetHandle(Kind kind, InternetHandle* parent) : kind(kind), parent(parent) {}
+    InternetHandle(Kind kind, std::shared_ptr<InternetHandle> parent) : kind(kind), parent(std::move(parent)) {
+        const InternetHandle* from = this->parent.get();
+        connectTimeout = from != nullptr ? from->connectTimeout.load() : kDefaultConnectTimeout;
+        sendTimeout = from != nullptr ? from->sendTimeout.load() : kDefaultSendTimeout;
+        receiveTimeout = from != nullptr ? from->receiveTimeout.load() : kDefaultReceiveTimeout;
+    }
     virtual ~InternetHandle() = default;
-    Kind kind;
-    InternetHandle* parent;
+    // Ends whatever runs on the handle in another thread.
+    virtual void Abort() {}
+    InternetTimeouts Timeouts() const { return {connectTimeout, sendTimeout, receiveTimeout}; }
+
+    const Kind kind;
+    // Kept alive by its children, so a running call can reach it.
+    const std::shared_ptr<InternetHandle> parent;
+    std::atomic<DWORD> connectTimeout;
+    std::atomic<DWORD> sendTimeout;
+    std::atomic<DWORD> receiveTimeout;
 };
 
 struct RootHandle : InternetHandle {
@@ -27,72 +44,91 @@ struct RootHandle : InternetHandle {
     bool direct = false;
 };
 
-// One libcurl easy handle per connection, so that requests on it can reuse
-// the server connection when they ask to keep it.
 struct ConnectionHandle : InternetHandle {
-    explicit ConnectionHandle(RootHandle* root) : InternetHandle(Kind::Connection, root) {}
-    ~ConnectionHandle() override {
-        if (easy != nullptr) curl_easy_cleanup(easy);
-    }
+    explicit ConnectionHandle(std::shared_ptr<InternetHandle> root) : InternetHandle(Kind::Connection, std::move(root)) {}
     std::string host;
     INTERNET_PORT port = INTERNET_DEFAULT_HTTP_PORT;
-    CURL* easy = nullptr;
-    std::mutex transfer;
 };
 
 struct RequestHandle : InternetHandle {
-    explicit RequestHandle(ConnectionHandle* connection) : InternetHandle(Kind::Request, connection) {}
+    explicit RequestHandle(std::shared_ptr<InternetHandle> connection)
+        : InternetHandle(Kind::Request, std::move(connection)) {}
+
+    void Abort() override {
+        std::lock_guard<std::mutex> hold(guard);
+        closed = true;
+        if (transfer) transfer->Abort();
+    }
+    // Makes `next` the request's transfer unless the handle was closed.
+    bool Install(std::unique_ptr<InternetTransfer> next) {
+        std::lock_guard<std::mutex> hold(guard);
+        if (closed) return false;
+        transfer = std::move(next);
+        return true;
+    }
+
     std::string verb;
     std::string path;
     bool http10 = false;
     std::string referrer;
     std::string accept;
     DWORD flags = 0;
-    DWORD securityFlags = 0;
-    std::string body;  // of the response
-    std::size_t readOffset = 0;
+    std::atomic<DWORD> securityFlags{0};
+    // One send or read at a time; Close does not wait for it.
+    std::mutex busy;
+    // Guards `closed` and the swap of `transfer` against Abort.
+    std::mutex guard;
+    bool closed = false;
+    std::unique_ptr<InternetTransfer> transfer;
 };
 
-// Every open handle, so that a stale or foreign handle is refused.
+// Every open handle, so that a stale or foreign handle is refused. Handle
+// values are never reused, so a stale one cannot name a newer handle.
 class HandleTable {
 public:
-    HINTERNET Add(std::unique_ptr<InternetHandle> handle) {
+    HINTERNET Add(std::shared_ptr<InternetHandle> handle) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        HINTERNET key = handle.get();
+        const std::uintptr_t key = m_next++;
         m_handles.emplace(key, std::move(handle));
-        return key;
+        return reinterpret_cast<HINTERNET>(key);
     }
 
-    InternetHandle* Find(HINTERNET key, Kind kind) {
+    std::shared_ptr<InternetHandle> Find(HINTERNET key, Kind kind) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto found = m_handles.find(key);
-        return found != m_handles.end() && found->second->kind == kind ? found->second.get() : nullptr;
+        auto found = m_handles.find(reinterpret_cast<std::uintptr_t>(key));
+        return found != m_handles.end() && found->second->kind == kind ? found->second : nullptr;
     }
 
-    // Closes the handle and, first, every handle opened under it.
+    // Closes the handle and every handle opened under it, aborting what runs
+    // on them; a running call keeps its handle alive until it returns.
     bool Close(HINTERNET key) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_handles.find(key) == m_handles.end()) return false;
-        CloseLocked(static_cast<InternetHandle*>(key));
+        std::vector<std::shared_ptr<InternetHandle>> closed;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto found = m_handles.find(reinterpret_cast<std::uintptr_t>(key));
+            if (found == m_handles.end()) return false;
+            closed.push_back(found->second);
+            m_handles.erase(found);
+            // Children were added after their parents; one pass per level.
+            for (std::size_t level = 0; level < closed.size(); ++level) {
+                for (auto it = m_handles.begin(); it != m_handles.end();) {
+                    if (it->second->parent == closed[level]) {
+                        closed.push_back(it->second);
+                        it = m_handles.erase(it);
+                    } else {
+                        ++it;
+                    }
+                }
+            }
+        }
+        for (const auto& handle : closed) handle->Abort();
         return true;
     }
 
 private:
-    void CloseLocked(InternetHandle* handle) {
-        for (bool found = true; found;) {
-            found = false;
-            for (auto& [key, child] : m_handles) {
-                if (child->parent != handle) continue;
-                CloseLocked(child.get());
-                found = true;
-                break;
-            }
-        }
-        m_handles.erase(handle);
-    }
-
     std::mutex m_mutex;
-    std::unordered_map<HINTERNET, std::unique_ptr<InternetHandle>> m_handles;
+    std::uintptr_t m_next = 0x10;
+    std::unordered_map<std::uintptr_t, std::shared_ptr<InternetHandle>> m_handles;
 };
 
 // A static object: it goes with its binary, so a module's handles are freed
@@ -103,8 +139,8 @@ HandleTable& Handles() {
 }
 
 template <class T>
-T* Find(HINTERNET key, Kind kind) {
-    return static_cast<T*>(Handles().Find(key, kind));
+std::shared_ptr<T> Find(HINTERNET key, Kind kind) {
+    return std::static_pointer_cast<T>(Handles().Find(key, kind));
 }
 
 bool StartCurl() {
@@ -146,14 +182,6 @@ curl_slist* RequestHeaders(const RequestHandle& request, const std::string& extr
     return AppendHeaderLines(list, extra);
 }
 
-size_t KeepBody(char* data, size_t size, size_t count, void* context) {
-    auto* body = static_cast<std::string*>(context);
-    std::size_t bytes = size * count;
-    if (bytes > kMaxResponseBody - body->size()) return 0;  // aborts the transfer
-    body->append(data, bytes);
-    return bytes;
-}
-
 // The request's certificate and redirect policy. Without the flag that
 // allows it, a redirect to HTTPS fails the send, which is what makes the
 // caller's retry with relaxed flags meaningful.
@@ -165,7 +193,8 @@ void ApplySecurity(CURL* easy, DWORD flags) {
                      flags & SECURITY_FLAG_IGNORE_REDIRECT_TO_HTTPS ? "http,https" : "http");
 }
 
-void ApplyRequest(CURL* easy, RequestHandle& request, const RootHandle& root, const ConnectionHandle& connection) {
+void ApplyRequest(CURL* easy, const RequestHandle& request, const RootHandle& root,
+                  const ConnectionHandle& connection) {
     std::string url = "http://" + connection.host + ":" + std::to_string(connection.port) + request.path;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -185,20 +214,42 @@ void ApplyRequest(CURL* easy, RequestHandle& request, const RootHandle& root, co
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     }
     ApplySecurity(easy, request.securityFlags);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, KeepBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request.body);
 }
 
+// The body is copied: the transfer may outlive the caller's buffer.
 void ApplyBody(CURL* easy, const std::string& verb, const void* body, DWORD length) {
     if (verb == "GET") {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         return;
     }
     if (verb == "POST" || body != nullptr) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body != nullptr ? length : 0));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body != nullptr ? body : "");
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body != nullptr ? length : 0));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body != nullptr ? body : "");
     }
     if (verb != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, verb.c_str());
+}
+
+// The DWORD option `option` of `handle`; null for an option it lacks.
+std::atomic<DWORD>* DwordOption(InternetHandle& handle, DWORD option) {
+    switch (option) {
+        case INTERNET_OPTION_CONNECT_TIMEOUT:
+            return &handle.connectTimeout;
+        case INTERNET_OPTION_SEND_TIMEOUT:
+            return &handle.sendTimeout;
+        case INTERNET_OPTION_RECEIVE_TIMEOUT:
+            return &handle.receiveTimeout;
+        case INTERNET_OPTION_SECURITY_FLAGS:
+            return handle.kind == Kind::Request ? &static_cast<RequestHandle&>(handle).securityFlags : nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+std::shared_ptr<InternetHandle> FindAny(HINTERNET key) {
+    for (Kind kind : {Kind::Root, Kind::Connection, Kind::Request}) {
+        if (auto handle = Handles().Find(key, kind)) return handle;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -206,7 +257,7 @@ void ApplyBody(CURL* easy, const std::string& verb, const void* body, DWORD leng
 HINTERNET InternetOpenA(LPCSTR agent, DWORD accessType, LPCSTR /*proxy*/, LPCSTR /*proxyBypass*/, DWORD /*flags*/) {
     if (!StartCurl()) return nullptr;
     if (accessType != INTERNET_OPEN_TYPE_PRECONFIG && accessType != INTERNET_OPEN_TYPE_DIRECT) return nullptr;
-    auto root = std::make_unique<RootHandle>();
+    auto root = std::make_shared<RootHandle>();
     root->agent = Text(agent);
     root->direct = accessType == INTERNET_OPEN_TYPE_DIRECT;
     return Handles().Add(std::move(root));
@@ -214,23 +265,21 @@ HINTERNET InternetOpenA(LPCSTR agent, DWORD accessType, LPCSTR /*proxy*/, LPCSTR
 
 HINTERNET InternetConnectA(HINTERNET internet, LPCSTR serverName, INTERNET_PORT serverPort, LPCSTR /*userName*/,
                            LPCSTR /*password*/, DWORD service, DWORD /*flags*/, DWORD_PTR /*context*/) {
-    auto* root = Find<RootHandle>(internet, Kind::Root);
+    auto root = Find<RootHandle>(internet, Kind::Root);
     if (root == nullptr || service != INTERNET_SERVICE_HTTP || serverName == nullptr || *serverName == '\0') {
         return nullptr;
     }
-    auto connection = std::make_unique<ConnectionHandle>(root);
+    auto connection = std::make_shared<ConnectionHandle>(root);
     connection->host = serverName;
     connection->port = serverPort != 0 ? serverPort : INTERNET_DEFAULT_HTTP_PORT;
-    connection->easy = curl_easy_init();
-    if (connection->easy == nullptr) return nullptr;
     return Handles().Add(std::move(connection));
 }
 
 HINTERNET HttpOpenRequestA(HINTERNET connect, LPCSTR verb, LPCSTR objectName, LPCSTR version, LPCSTR referrer,
                            LPCSTR* acceptTypes, DWORD flags, DWORD_PTR /*context*/) {
-    auto* connection = Find<ConnectionHandle>(connect, Kind::Connection);
+    auto connection = Find<ConnectionHandle>(connect, Kind::Connection);
     if (connection == nullptr) return nullptr;
-    auto request = std::make_unique<RequestHandle>(connection);
+    auto request = std::make_shared<RequestHandle>(connection);
     request->verb = verb != nullptr && *verb != '\0' ? verb : "GET";
     request->path = objectName != nullptr && *objectName != '\0' ? objectName : "/";
     if (request->path[0] != '/') request->path.insert(0, 1, '/');
@@ -243,45 +292,67 @@ HINTERNET HttpOpenRequestA(HINTERNET connect, LPCSTR verb, LPCSTR objectName, LP
 
 BOOL HttpSendRequestA(HINTERNET requestHandle, LPCSTR headers, DWORD headersLength, LPVOID optional,
                       DWORD optionalLength) {
-    auto* request = Find<RequestHandle>(requestHandle, Kind::Request);
+    auto request = Find<RequestHandle>(requestHandle, Kind::Request);
     if (request == nullptr) return FALSE;
-    auto* connection = static_cast<ConnectionHandle*>(request->parent);
-    auto* root = static_cast<RootHandle*>(connection->parent);
+    const auto& connection = static_cast<const ConnectionHandle&>(*request->parent);
+    const auto& root = static_cast<const RootHandle&>(*connection.parent);
     std::string extra;
     if (headers != nullptr) {
         extra = headersLength == kHeadersZeroTerminated ? std::string(headers) : std::string(headers, headersLength);
     }
 
-    std::lock_guard<std::mutex> lock(connection->transfer);
-    CURL* easy = connection->easy;
-    curl_easy_reset(easy);  // keeps the connection cache
-    request->body.clear();
-    request->readOffset = 0;
-    ApplyRequest(easy, *request, *root, *connection);
+    std::lock_guard<std::mutex> lock(request->busy);
+    auto transfer = std::make_unique<InternetTransfer>();
+    if (!transfer->IsValid()) return FALSE;
+    CURL* easy = transfer->Easy();
+    ApplyRequest(easy, *request, root, connection);
     ApplyBody(easy, request->verb, optional, optionalLength);
     curl_slist* list = RequestHeaders(*request, extra);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
-    CURLcode result = curl_easy_perform(easy);
-    curl_slist_free_all(list);
-    if (result != CURLE_OK) request->body.clear();
-    return result == CURLE_OK ? TRUE : FALSE;
+    transfer->AdoptHeaders(list);
+    InternetTransfer* running = transfer.get();
+    if (!request->Install(std::move(transfer))) return FALSE;  // closed meanwhile
+    const curl_off_t upload = request->verb == "GET" || optional == nullptr ? 0 : optionalLength;
+    const bool follows = !(request->flags & INTERNET_FLAG_NO_AUTO_REDIRECT);
+    return running->Start(request->Timeouts(), upload, follows) ? TRUE : FALSE;
 }
 
 BOOL InternetSetOptionA(HINTERNET internet, DWORD option, LPVOID buffer, DWORD bufferLength) {
-    if (option != INTERNET_OPTION_SECURITY_FLAGS || buffer == nullptr || bufferLength < sizeof(DWORD)) return FALSE;
-    auto* request = Find<RequestHandle>(internet, Kind::Request);
-    if (request == nullptr) return FALSE;
-    std::memcpy(&request->securityFlags, buffer, sizeof(DWORD));
+    if (buffer == nullptr || bufferLength < sizeof(DWORD)) return FALSE;
+    auto handle = FindAny(internet);
+    std::atomic<DWORD>* value = handle != nullptr ? DwordOption(*handle, option) : nullptr;
+    if (value == nullptr) return FALSE;
+    DWORD given = 0;
+    std::memcpy(&given, buffer, sizeof(DWORD));
+    *value = given;
+    return TRUE;
+}
+
+BOOL InternetQueryOptionA(HINTERNET internet, DWORD option, LPVOID buffer, LPDWORD bufferLength) {
+    if (bufferLength == nullptr) return FALSE;
+    auto handle = FindAny(internet);
+    std::atomic<DWORD>* value = handle != nullptr ? DwordOption(*handle, option) : nullptr;
+    if (value == nullptr) return FALSE;
+    if (buffer == nullptr || *bufferLength < sizeof(DWORD)) {
+        *bufferLength = sizeof(DWORD);
+        return FALSE;
+    }
+    const DWORD current = value->load();
+    std::memcpy(buffer, &current, sizeof(DWORD));
+    *bufferLength = sizeof(DWORD);
     return TRUE;
 }
 
 BOOL InternetReadFile(HINTERNET file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead) {
-    auto* request = Find<RequestHandle>(file, Kind::Request);
+    auto request = Find<RequestHandle>(file, Kind::Request);
     if (request == nullptr || bytesRead == nullptr || (buffer == nullptr && bytesToRead > 0)) return FALSE;
-    std::size_t left = request->body.size() - request->readOffset;
-    std::size_t count = std::min<std::size_t>(left, bytesToRead);
-    if (count > 0) std::memcpy(buffer, request->body.data() + request->readOffset, count);
-    request->readOffset += count;
+    std::lock_guard<std::mutex> lock(request->busy);
+    *bytesRead = 0;
+    // Only the sending thread swaps the transfer, and it holds `busy`.
+    InternetTransfer* transfer = request->transfer.get();
+    if (transfer == nullptr) return TRUE;  // nothing sent: an empty body
+    const long count = transfer->Read(buffer, bytesToRead);
+    if (count < 0) return FALSE;
     *bytesRead = static_cast<DWORD>(count);
     return TRUE;
 }

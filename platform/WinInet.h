@@ -3,12 +3,20 @@
 // connection handle per server, and request handles that are sent and then
 // read. Handles are checked on every call; a call with a handle that is not
 // open (or of the wrong kind) fails. Closing a handle also closes the
-// handles opened under it.
+// handles opened under it, and a call running on a closed handle in another
+// thread (a send, a read) is aborted and fails.
 //
-// HttpSendRequestA performs the whole transfer and keeps the response body
-// in memory for InternetReadFile: the answers this is used for (form posts,
-// small files) are small. A body beyond kMaxResponseBody bytes fails the
-// send rather than growing without bound.
+// HttpSendRequestA returns once the response head has arrived; the body is
+// then handed out by InternetReadFile as it comes, held in a buffer of
+// bounded size (the transfer pauses while nobody reads), so a body of any
+// size streams through.
+//
+// Time-outs (InternetSetOptionA / InternetQueryOptionA with
+// INTERNET_OPTION_CONNECT_TIMEOUT, _SEND_TIMEOUT and _RECEIVE_TIMEOUT, a
+// DWORD of milliseconds) belong to each handle; a new handle starts with its
+// parent's, a root handle with the platform's defaults. The send and receive
+// time-outs bound how long a transfer may make no progress; 0 waits without
+// limit (for connecting, 0 leaves libcurl's own limit of 300 seconds).
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -16,8 +24,6 @@
 using HINTERNET = void*;
 using INTERNET_PORT = WORD;
 using LPDWORD = DWORD*;
-
-constexpr std::size_t kMaxResponseBody = 64u * 1024u * 1024u;
 
 // InternetOpenA access types.
 constexpr DWORD INTERNET_OPEN_TYPE_PRECONFIG = 0;  // the system's proxy settings
@@ -34,8 +40,17 @@ constexpr DWORD INTERNET_FLAG_KEEP_CONNECTION = 0x00400000;
 constexpr DWORD INTERNET_FLAG_NO_AUTO_REDIRECT = 0x00200000;
 constexpr DWORD INTERNET_FLAG_PRAGMA_NOCACHE = 0x00000100;
 
-// InternetSetOptionA options; the buffer of the security flags is a DWORD.
-constexpr DWORD INTERNET_OPTION_SECURITY_FLAGS = 31;
+// InternetSetOptionA / InternetQueryOptionA options; the buffer of each is
+// a DWORD.
+constexpr DWORD INTERNET_OPTION_CONNECT_TIMEOUT = 2;
+constexpr DWORD INTERNET_OPTION_SEND_TIMEOUT = 5;
+constexpr DWORD INTERNET_OPTION_RECEIVE_TIMEOUT = 6;
+constexpr DWORD INTERNET_OPTION_SECURITY_FLAGS = 31;  // request handles only
+
+// The time-outs a root handle starts with, in milliseconds.
+constexpr DWORD kDefaultConnectTimeout = 60000;
+constexpr DWORD kDefaultSendTimeout = 30000;
+constexpr DWORD kDefaultReceiveTimeout = 30000;
 
 // Security flags of a request.
 constexpr DWORD SECURITY_FLAG_IGNORE_REVOCATION = 0x00000080;
@@ -55,10 +70,17 @@ HINTERNET InternetConnectA(HINTERNET internet, LPCSTR serverName, INTERNET_PORT 
 HINTERNET HttpOpenRequestA(HINTERNET connect, LPCSTR verb, LPCSTR objectName, LPCSTR version, LPCSTR referrer,
                            LPCSTR* acceptTypes, DWORD flags, DWORD_PTR context);
 // Sends the request with extra header lines ("\r\n"-separated) and an
-// optional body, and receives the whole response. TRUE when a response
-// arrived, whatever its status code.
+// optional body (copied), and waits for the response head. TRUE when a
+// response arrived, whatever its status code.
 BOOL HttpSendRequestA(HINTERNET request, LPCSTR headers, DWORD headersLength, LPVOID optional, DWORD optionalLength);
 BOOL InternetSetOptionA(HINTERNET internet, DWORD option, LPVOID buffer, DWORD bufferLength);
-// Reads the next bytes of the response body; *bytesRead is 0 at its end.
+// Copies the option's value into the buffer and sets *bufferLength to its
+// size; FALSE (with *bufferLength set to the size needed) when the buffer is
+// too small.
+BOOL InternetQueryOptionA(HINTERNET internet, DWORD option, LPVOID buffer, LPDWORD bufferLength);
+// Reads the next bytes of the response body, waiting for them as the
+// receive time-out allows; *bytesRead is 0 at its end. FALSE when the
+// transfer failed (a body cut short of its length included), timed out or
+// was aborted.
 BOOL InternetReadFile(HINTERNET file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead);
 BOOL InternetCloseHandle(HINTERNET internet);

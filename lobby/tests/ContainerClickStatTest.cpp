@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "action/ActionFactory.h"
 #include "lobby/ClickSampling.h"
 #include "lobby/ContainerClickStat.h"
 #include "lobby/ListRowNotification.h"
@@ -210,10 +213,21 @@ protected:
     static void Click(const char* method, int times = 1) {
         for (int i = 0; i < times; ++i) ASSERT_EQ(Call(method), 0) << method;
     }
+    // The element under test (null before its first call).
+    static ::ContainerClickStat* Element() {
+        ActionFactory::ElementListPtr list = ActionFactory::GetInstance()->GetInstances(::ContainerClickStat::kElementName);
+        return list && list->GetCount() > 0 ? dynamic_cast<::ContainerClickStat*>(list->GetHead().Get()) : nullptr;
+    }
+    // Waits until the element has posted every form it was given.
+    static bool UploadsDone() {
+        ::ContainerClickStat* element = Element();
+        return element != nullptr && element->WaitForUploads(10000);
+    }
     // Uploads and answers the forms posted by this upload.
     std::vector<std::string> Send() {
         size_t before = m_server.Bodies().size();
         EXPECT_EQ(Call("SendStat"), 0);
+        EXPECT_TRUE(UploadsDone());
         std::vector<std::string> bodies = m_server.Bodies();
         return std::vector<std::string>(bodies.begin() + static_cast<long>(before), bodies.end());
     }
@@ -548,6 +562,40 @@ TEST_F(ClickStatTest, FailedPostsStillMarkTheUser) {
     EXPECT_EQ(Call("SendStat"), 0);
     EXPECT_EQ(Mark(), "TRUE");
     EXPECT_TRUE(m_server.Bodies().empty());
+}
+
+// A statistics server that takes its time holds neither SendStat nor the
+// lobby: the call returns with the user marked, and the forms go out, in
+// order, once the server answers.
+TEST_F(ClickStatTest, SlowServerDoesNotHoldSendStat) {
+    TestHttpServer slow({"HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n"}, TestHttpServer::Gate::kClosed);
+    Host().config["click_stat_url.value"] = slow.Url("/slow");
+    Click("OnClickMakeRoom");
+    Host().SetChannel(2, 22);
+    Click("OnClickSetup");
+    auto sending = std::async(std::launch::async, [] { return Call("SendStat"); });
+    const bool returned = sending.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    EXPECT_TRUE(returned) << "SendStat waited for the server";
+    slow.OpenGate();  // also ends a call that waits
+    EXPECT_EQ(sending.get(), 0);
+    EXPECT_EQ(Mark(), "TRUE");
+    ASSERT_TRUE(UploadsDone());
+    std::vector<std::string> bodies = slow.Bodies();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0], "strinfo=11|7010|NR|1|5" + Counters({{2, 1}}));
+    EXPECT_EQ(bodies[1], "strinfo=22|7010|NR|2|5" + Counters({{14, 1}}));
+}
+
+// The element's end aborts a post that waits on a silent server.
+TEST_F(ClickStatTest, ElementEndAbortsAWaitingPost) {
+    TestHttpServer mute({TestHttpServer::Ok(""), TestHttpServer::Stall::kBeforeHead}, TestHttpServer::Gate::kOpen);
+    Host().config["click_stat_url.value"] = mute.Url("/mute");
+    Click("OnClickMakeRoom");
+    auto sending = std::async(std::launch::async, [] { return Call("SendStat"); });
+    ASSERT_TRUE(mute.WaitForRequests(1));
+    ASSERT_EQ(sending.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+    auto ending = std::async(std::launch::async, [] { ActionFactory::Release(); });
+    EXPECT_EQ(ending.wait_for(std::chrono::seconds(2)), std::future_status::ready);
 }
 
 TEST_F(ClickStatTest, InitializeDoesNothing) {

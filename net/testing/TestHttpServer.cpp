@@ -53,6 +53,13 @@ void CloseConnection(int connection) {
     close(connection);
 }
 
+// Closes with a reset instead of an orderly end.
+void ResetConnection(int connection) {
+    const linger abort{1, 0};
+    setsockopt(connection, SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
+    close(connection);
+}
+
 // The Content-Length of a request head; 0 without one.
 std::size_t AnnouncedBody(const std::string& head) {
     constexpr char name[] = "\ncontent-length:";
@@ -156,6 +163,11 @@ void TestHttpServer::Serve() {
         const int connection = Accept();
         if (connection < 0) continue;
         const Exchange& exchange = m_script[next < m_script.size() ? next : m_script.size() - 1];
+        if (exchange.stall == Stall::kUnread) {
+            ++next;
+            m_held.push_back(connection);
+            continue;
+        }
         std::string request;
         if (!ReadRequest(connection, &request)) {
             // Closed (or given up on) before a whole request: not an exchange.
@@ -196,6 +208,12 @@ void TestHttpServer::ServeOne(int connection, const Exchange& exchange) {
             break;
         case Stall::kAfterResponse:
             SendAll(connection, exchange.response);
+            break;
+        case Stall::kReset:
+            SendAll(connection, exchange.response.substr(0, exchange.response.size() / 2));
+            ResetConnection(connection);
+            return;
+        case Stall::kUnread:
             break;
     }
     m_held.push_back(connection);

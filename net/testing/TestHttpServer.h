@@ -5,7 +5,9 @@
 // exchange, in order, then no more - or answers every connection alike. A
 // closed gate holds each answer until the test opens it; a stalling exchange
 // keeps its connection open after sending nothing, half of the response or
-// all of it. Every wait is bounded, held connections are closed when the
+// all of it; a resetting exchange sends half of the response and then aborts
+// the connection; an unread exchange holds its connection without reading
+// the request (which is then not recorded). Every wait is bounded, held connections are closed when the
 // server ends, and the destructor joins the serving thread.
 #pragma once
 
@@ -26,6 +28,8 @@ public:
         kBeforeHead,     // nothing is sent; the connection is held open
         kInBody,         // the first half of the response, then held open
         kAfterResponse,  // the whole response, then held open
+        kReset,          // the first half of the response, then reset
+        kUnread,         // the request is never read; the connection is held
     };
     enum class Gate { kOpen, kClosed };
 

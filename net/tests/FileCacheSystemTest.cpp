@@ -222,6 +222,24 @@ TEST_F(FileCacheSystemTest, BodyCutShortOfItsLengthIsAFailure) {
     EXPECT_TRUE(Posted().empty());
 }
 
+// Servers that keep the connection open after the whole body hold no
+// worker: with one download per worker on such a server, a fourth file
+// still arrives.
+TEST_F(FileCacheSystemTest, DownloadEndsAtContentLengthWhileTheServerKeepsTheConnection) {
+    auto cache = MakeCache();
+    TestHttpServer server({TestHttpServer::Ok("kept open"), TestHttpServer::Stall::kAfterResponse},
+                          TestHttpServer::Gate::kOpen);
+    HWND window = MakeSink();
+    std::vector<std::string> paths;
+    for (int i = 0; i <= FileCacheSystem::kWorkers; ++i) {
+        const std::string url = server.Url("/kept" + std::to_string(i) + ".png");
+        ASSERT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), window, kArrived, i, 0, FALSE, TRUE), 2);
+        paths.push_back(m_path);
+    }
+    ASSERT_TRUE(PumpUntil(FileCacheSystem::kWorkers + 1));
+    for (const std::string& path : paths) EXPECT_EQ(ReadFile(path), "kept open");
+}
+
 TEST_F(FileCacheSystemTest, FullJobTableDropsTheRequest) {
     auto cache = MakeCache();
     TestHttpServer server({TestHttpServer::Ok("x"), TestHttpServer::Stall::kBeforeHead}, TestHttpServer::Gate::kOpen);

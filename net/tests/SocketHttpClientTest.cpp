@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "net/testing/FullListener.h"
 #include "net/testing/TestHttpServer.h"
 #include "net/SocketHttpClient.h"
 
@@ -205,6 +206,96 @@ TEST(SocketHttpClientTest, DownloadCutShortByCloseFails) {
     ASSERT_EQ(download.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_FALSE(download.get());
     std::remove(path.c_str());
+}
+
+
+
+// Runs `call` on another thread and waits a bounded time for it; a call that
+// is still blocked then is ended by closing the client, so that a failing
+// test never hangs. True when it returned by itself.
+template <class Call>
+bool ReturnsWithin(SocketHttpClient& client, std::chrono::milliseconds limit, Call call) {
+    auto running = std::async(std::launch::async, call);
+    if (running.wait_for(limit) == std::future_status::ready) return true;
+    client.Close();
+    running.wait();
+    return false;
+}
+
+TEST(SocketHttpClientTest, BodyEndsAtContentLengthWhileTheServerKeepsTheConnection) {
+    TestHttpServer server({{"HTTP/1.0 200 OK\r\nContent-Length: 11\r\n\r\nhello world", TestHttpServer::Stall::kAfterResponse},
+                           {"HTTP/1.0 200 OK\r\nContent-Length: 4\r\n\r\nfour and more", TestHttpServer::Stall::kNone}});
+    SocketHttpClient client;
+    ASSERT_TRUE(client.Open(server.Url("/kept").c_str(), nullptr, nullptr, nullptr));
+    std::string body;
+    EXPECT_TRUE(ReturnsWithin(client, std::chrono::seconds(3), [&] { body = ReadAll(client); }));
+    EXPECT_EQ(body, "hello world");
+
+    // Bytes beyond the announced length are not part of the body.
+    ASSERT_TRUE(client.Open(server.Url("/more").c_str(), nullptr, nullptr, nullptr));
+    EXPECT_EQ(ReadAll(client), "four");
+}
+
+TEST(SocketHttpClientTest, SilentServerTimesOut) {
+    using Stall = TestHttpServer::Stall;
+    TestHttpServer server({{"HTTP/1.0 200 OK\r\nContent-Length: 20\r\n\r\n0123456789abcdefghij", Stall::kBeforeHead},
+                           {"HTTP/1.0 200 OK\r\n\r\n0123456789abcdefghij", Stall::kInBody}});
+    SocketHttpClient client;
+    client.SetTimeouts(2000, 2000, 300);
+    BOOL opened = TRUE;
+    EXPECT_TRUE(ReturnsWithin(client, std::chrono::seconds(3),
+                              [&] { opened = client.Open(server.Url("/mute").c_str(), nullptr, nullptr, nullptr); }));
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(client.IsOpen());
+
+    ASSERT_TRUE(client.Open(server.Url("/half").c_str(), nullptr, nullptr, nullptr));
+    int last = 1;
+    EXPECT_TRUE(ReturnsWithin(client, std::chrono::seconds(3), [&] {
+        char buffer[64];
+        while ((last = client.Read(buffer, sizeof(buffer))) > 0) {
+        }
+    }));
+    EXPECT_EQ(last, -1);  // a time-out is an error, not the end of the body
+}
+
+TEST(SocketHttpClientTest, ConnectTimesOut) {
+    FullListener listener;
+    SocketHttpClient client;
+    client.SetTimeouts(300, 2000, 2000);
+    const std::string url = "http://127.0.0.1:" + std::to_string(listener.Port()) + "/";
+    BOOL opened = TRUE;
+    EXPECT_TRUE(ReturnsWithin(client, std::chrono::seconds(3),
+                              [&] { opened = client.Open(url.c_str(), nullptr, nullptr, nullptr); }));
+    EXPECT_FALSE(opened);
+}
+
+TEST(SocketHttpClientTest, BodyCutShortOfItsLengthIsAnError) {
+    TestHttpServer server({{"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nonly part"}});
+    SocketHttpClient client;
+    ASSERT_TRUE(client.Open(server.Url("/cut").c_str(), nullptr, nullptr, nullptr));
+    char buffer[64];
+    int count = client.Read(buffer, sizeof(buffer));
+    while (count > 0) count = client.Read(buffer, sizeof(buffer));
+    EXPECT_EQ(count, -1);
+}
+
+// A body cut short of its length or ended by a reset fails the download and
+// leaves no file behind; an older file at the path is gone as well (it was
+// truncated for the new copy).
+TEST(SocketHttpClientTest, DownloadCutShortFailsAndLeavesNoFile) {
+    using Stall = TestHttpServer::Stall;
+    const std::string body(40000, 'b');
+    TestHttpServer server({{"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nonly part"},
+                           {"HTTP/1.0 200 OK\r\n\r\n" + body, Stall::kReset},
+                           {"HTTP/1.0 200 OK\r\nContent-Length: 40000\r\n\r\n" + body, Stall::kReset}});
+    const std::string path = TempPath("short");
+    SocketHttpClient client;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        std::ofstream(path) << "an older copy";
+        EXPECT_FALSE(client.DownloadToFile(server.Url("/short").c_str(), path.c_str()));
+        EXPECT_NE(access(path.c_str(), F_OK), 0);
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 
@@ -139,6 +141,69 @@ TEST(WinInetHttpClientTest, DownloadToFileReplacesReadOnlyFile) {
     std::remove(path.c_str());
 
     EXPECT_FALSE(client.DownloadToFile(server.Url("/file").c_str(), (path + "-dir/missing/file").c_str()));
+}
+
+// Close from another thread ends an Open waiting for the head and a Read
+// waiting for the body at once, and does not wait for them itself.
+TEST(WinInetHttpClientTest, CloseFromAnotherThreadAbortsOpenAndRead) {
+    using Stall = TestHttpServer::Stall;
+    const std::string half = "HTTP/1.0 200 OK\r\nContent-Length: 40000\r\n\r\n" + std::string(40000, 'h');
+    TestHttpServer server({{TestHttpServer::Ok("late"), Stall::kBeforeHead}, {half, Stall::kInBody}});
+    for (bool inBody : {false, true}) {
+        SCOPED_TRACE(inBody ? "read" : "open");
+        WinInetHttpClient client;
+        std::promise<void> opened;
+        auto running = std::async(std::launch::async, [&] {
+            const std::string url = server.Url("/slow");
+            if (!inBody) return static_cast<int>(client.Open(url.c_str(), nullptr, nullptr, nullptr));
+            if (!client.Open(url.c_str(), nullptr, nullptr, nullptr)) return -2;
+            opened.set_value();
+            char buffer[4096];
+            int count;
+            while ((count = client.Read(buffer, sizeof(buffer))) > 0) {
+            }
+            return count;
+        });
+        ASSERT_TRUE(server.WaitForRequests(inBody ? 2 : 1));
+        if (inBody) ASSERT_EQ(opened.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // let it block
+        auto closing = std::async(std::launch::async, [&] { client.Close(); });
+        EXPECT_EQ(closing.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+        ASSERT_EQ(running.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+        EXPECT_EQ(running.get(), inBody ? -1 : 0);
+        EXPECT_FALSE(client.IsOpen());
+    }
+}
+
+TEST(WinInetHttpClientTest, TimeOutsBoundASilentServer) {
+    TestHttpServer server({{TestHttpServer::Ok("late"), TestHttpServer::Stall::kBeforeHead}});
+    WinInetHttpClient client;
+    client.SetTimeouts(1000, 1000, 300);
+    const std::string url = server.Url("/mute");
+    auto running = std::async(std::launch::async, [&] { return client.Open(url.c_str(), nullptr, nullptr, nullptr); });
+    if (running.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        client.Close();
+        FAIL() << "the open did not time out";
+    }
+    EXPECT_FALSE(running.get());
+    EXPECT_FALSE(client.IsOpen());
+}
+
+// A body cut short of its length, or by a reset, fails the download and
+// leaves no file.
+TEST(WinInetHttpClientTest, DownloadCutShortFailsAndLeavesNoFile) {
+    using Stall = TestHttpServer::Stall;
+    const std::string body(40000, 'b');
+    TestHttpServer server({{"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nonly part"},
+                           {"HTTP/1.0 200 OK\r\nContent-Length: 40000\r\n\r\n" + body, Stall::kReset}});
+    const std::string path = testing::TempDir() + "wininet-short" + std::to_string(getpid());
+    WinInetHttpClient client;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        std::ofstream(path) << "an older copy";
+        EXPECT_FALSE(client.DownloadToFile(server.Url("/short").c_str(), path.c_str()));
+        EXPECT_NE(access(path.c_str(), F_OK), 0);
+    }
 }
 
 }  // namespace
