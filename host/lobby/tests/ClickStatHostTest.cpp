@@ -165,6 +165,8 @@ TEST_F(ClickStatHostTest, ModuleElementUploadsOnceThroughTheHost) {
 
     std::string counters;
     for (int code = 1; code <= 80; ++code) counters += code == 2 || code == 55 || code == 66 ? "|1" : "|0";
+    // The forms are posted by the element's upload thread.
+    ASSERT_TRUE(server.WaitForRequests(1));
     ASSERT_EQ(server.Bodies().size(), 1u);
     EXPECT_EQ(server.Bodies()[0], "strinfo=22|7|VE|2|12" + counters);
     EXPECT_EQ(UserValue("ClickStat"), "TRUE");  // IDS_CLICK_REGISTRY of the sample skin
