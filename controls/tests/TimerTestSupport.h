@@ -22,6 +22,7 @@ public:
         int tick = ++ticks;
         lastTimer = timer;
         if (tick == blockOnTick) WaitForSingleObject(m_release, INFINITE);
+        if (tick == stopOnTick) timer->Stop();
         if (deleteOnTick == tick) delete timer;
         ++returned;
         return tick >= zeroFromTick && zeroFromTick != 0 ? 0 : 1;
@@ -34,6 +35,7 @@ public:
     int zeroFromTick = 0;  // answers zero from this tick on (0: never)
     int blockOnTick = 0;   // waits for Release() on this tick (0: never)
     int deleteOnTick = 0;  // deletes the timer on this tick (0: never)
+    int stopOnTick = 0;    // stops the timer on this tick (0: never)
 
 private:
     HANDLE m_release;
