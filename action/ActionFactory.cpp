@@ -151,11 +151,21 @@ void ActionFactory::KeepOrDrop(const ElementPtr& element, LONG broadcast) {
     // whatever its flags: dropping it here would delete a window still in
     // use when the element is its own window.
     if (element->IsWindowBound()) return;
-    if (element->GetDestroyAfterCall() != 0) {
+    // An element that is (or owns) a window works through it; one that was
+    // called while it has none (its window is not open, or gone already)
+    // must not stay to answer later calls, whatever its flags: a kept
+    // window-less instance would add its failure to every later call by
+    // name meant for the instances that do have a window.
+    if (element->GetDestroyAfterCall() != 0 || IsWindowless(*element)) {
         RemoveInstance(element.Get());
         return;
     }
     bool keep = broadcast != 0 || element->GetKeepAlive() != 0 || element->GetWindow() != nullptr ||
                 element->GetCallbackCount() > 0;
     if (!keep) RemoveInstance(element.Get());
+}
+
+bool ActionFactory::IsWindowless(const ActionElement& element) {
+    const CWnd* window = element.GetWindow();
+    return window != nullptr && !::IsWindow(window->GetSafeHwnd());
 }

@@ -59,6 +59,8 @@ public:
 
 private:
     void KeepOrDrop(const ElementPtr& element, LONG broadcast);
+    // Whether the element has a window object but no live window.
+    static bool IsWindowless(const ActionElement& element);
 
     HMODULE m_module = nullptr;
     CRITICAL_SECTION m_lock;

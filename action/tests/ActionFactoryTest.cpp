@@ -82,7 +82,14 @@ public:
 class ContainerTemporaryWindow : public JournalElement<ContainerTemporaryWindow>, public CWnd {
 public:
     static constexpr const char* kElementName = "ContainerTemporaryWindow";
-    ContainerTemporaryWindow() { SetFlags(0, 0); }
+    ContainerTemporaryWindow() {
+        SetFlags(0, 0);
+        RegisterMethod("Open", &ContainerTemporaryWindow::Open);
+    }
+    // Makes the window that this element is.
+    LONG Open(CZelVariant*, CZelVariant*) {
+        return CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr) ? 0 : E_FAIL;
+    }
 };
 
 ActionElement* FailingCreator() { return nullptr; }
@@ -228,21 +235,24 @@ struct KeepCase {
     const char* element;
     LONG broadcast;
     bool kept;
+    const char* method = "Answer";
 };
 
 TEST_F(ActionFactoryTest, UnreferencedInstanceIsKeptOrDroppedAfterTheCall) {
     const KeepCase cases[] = {
-        {"ContainerAnswer", 0, true},            // keep-alive by construction
-        {"ContainerTemporary", 0, false},        // nothing keeps it
-        {"ContainerOneShot", 0, false},          // destroy-after-call beats keep-alive
-        {"ContainerTemporaryWindow", 0, true},   // it is a window
-        {"ContainerTemporary", 2, true},         // any non-zero broadcast keeps
-        {"ContainerOneShot", 2, false},          // ... but not a destroy-after-call one
+        {"ContainerAnswer", 0, true},                   // keep-alive by construction
+        {"ContainerTemporary", 0, false},               // nothing keeps it
+        {"ContainerOneShot", 0, false},                 // destroy-after-call beats keep-alive
+        {"ContainerTemporaryWindow", 0, true, "Open"},  // it has a window
+        {"ContainerTemporaryWindow", 0, false},         // a window element without a window
+        {"ContainerTemporaryWindow", 2, false},         // ... whatever keeps others
+        {"ContainerTemporary", 2, true},                // any non-zero broadcast keeps
+        {"ContainerOneShot", 2, false},                 // ... but not a destroy-after-call one
     };
     for (const KeepCase& c : cases) {
-        SCOPED_TRACE(std::string(c.element) + " broadcast " + std::to_string(c.broadcast));
+        SCOPED_TRACE(std::string(c.element) + " " + c.method + " broadcast " + std::to_string(c.broadcast));
         int destroyedBefore = g_journal.destroyed;
-        EXPECT_EQ(Call(c.element, "Answer", c.broadcast), 0);
+        EXPECT_EQ(Call(c.element, c.method, c.broadcast), 0);
         EXPECT_EQ(!LiveIds(c.element).empty(), c.kept);
         EXPECT_EQ(g_journal.destroyed - destroyedBefore, c.kept ? 0 : 1);
         ActionFactory::ElementListPtr list = m_factory.GetInstances(c.element);
