@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "action/ActionElementImpl.h"
 #include "action/ActionFactory.h"
+#include "platform/WinBase.h"
 
 namespace {
 
@@ -90,6 +93,28 @@ public:
     LONG Open(CZelVariant*, CZelVariant*) {
         return CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr) ? 0 : E_FAIL;
     }
+};
+
+// While it runs, has another thread call an element of its own factory, as
+// a call coming back from another module on another thread would, and waits
+// up to five seconds for that call to be answered: 0 when it was, E_FAIL
+// when it was still waiting. The thread is joined by the test.
+class ContainerCrossing : public ActionElementImpl<ContainerCrossing> {
+public:
+    static constexpr const char* kElementName = "ContainerCrossing";
+    ContainerCrossing() { RegisterMethod("Cross", &ContainerCrossing::Cross); }
+    LONG Cross(CZelVariant*, CZelVariant*) {
+        ActionFactory* factory = GetFactory();
+        s_answered = false;
+        s_other = std::thread([factory] {
+            factory->Dispatch("ContainerAnswer", "Answer", nullptr, nullptr, 0, 0, 0);
+            s_answered = true;
+        });
+        for (int i = 0; i < 500 && !s_answered; ++i) Sleep(10);
+        return s_answered ? 0 : E_FAIL;
+    }
+    static inline std::thread s_other;
+    static inline std::atomic<bool> s_answered{false};
 };
 
 ActionElement* FailingCreator() { return nullptr; }
@@ -331,6 +356,18 @@ TEST_F(ActionFactoryTest, MethodMayDispatchIntoTheSameFactory) {
     ASSERT_EQ(g_journal.calls.size(), 2u);
     EXPECT_EQ(LiveIds("ContainerAnswer"), (std::vector<ULONG>{g_journal.calls[1]}));
     EXPECT_TRUE(LiveIds("ContainerTemporary").empty());
+}
+
+// The factory's lock is not held while an element runs, so a call into the
+// factory from another thread (another module's element calling back) does
+// not wait for the running call to end.
+TEST_F(ActionFactoryTest, AnElementCallLeavesTheFactoryFreeForOtherThreads) {
+    Register<ContainerCrossing>(m_factory);
+    const LONG result = Call("ContainerCrossing", "Cross");
+    ContainerCrossing::s_other.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(ContainerCrossing::s_answered.load());
+    EXPECT_EQ(LiveIds("ContainerAnswer").size(), 1u);
 }
 
 // Instances are stored under the registered name, so an element registered

@@ -24,8 +24,11 @@ public:
         if (tick == blockOnTick) WaitForSingleObject(m_release, INFINITE);
         if (tick == stopOnTick) timer->Stop();
         if (deleteOnTick == tick) delete timer;
+        const int answer = tick >= zeroFromTick && zeroFromTick != 0 ? 0 : 1;
+        // Last: a test that saw this count may end and destroy the callback
+        // while the timer's thread is still on its way out of this call.
         ++returned;
-        return tick >= zeroFromTick && zeroFromTick != 0 ? 0 : 1;
+        return answer;
     }
     void Release() { SetEvent(m_release); }
 
