@@ -41,6 +41,7 @@ void ActionElement::SetName(const char* name) { m_name = LowerName(name); }
 LONG ActionElement::Invoke(const char* method, CZelVariant* in, CZelVariant* out) {
     CString name = LowerName(method);
     if (name.IsEmpty()) return E_FAIL;
+    if (IsFiring(name)) return kReenteredEventResult;
     Method member = nullptr;
     if (!m_methods.Lookup(name, member)) return E_NOTIMPL;
     LONG result = (this->*member)(in, out);
@@ -59,8 +60,19 @@ void ActionElement::FireCallbacks(const char* eventMethod, CZelVariant* in, CZel
     CallbackList snapshot;
     snapshot.AddTail(list.Get());
     list.Release();
+    // Marked while the deliveries run, so that a chain leading back here is
+    // refused (see Invoke). The element outlives its own firing: whoever
+    // called the event method holds it.
+    m_firing.push_back(name);
     POSITION pos = snapshot.GetHeadPosition();
     while (pos != nullptr) result = snapshot.GetNext(pos).Deliver(in, out);
+    m_firing.pop_back();
+}
+
+bool ActionElement::IsFiring(const CString& method) const {
+    for (const CString& event : m_firing)
+        if (event == method) return true;
+    return false;
 }
 
 BOOL ActionElement::AddCallback(const char* eventMethod, const ActionCallback& callback) {

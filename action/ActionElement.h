@@ -27,6 +27,8 @@
 //   message ever reaches a destroyed element.
 #pragma once
 
+#include <vector>
+
 #include "action/ActionCallback.h"
 #include "action/CZelPtr.h"
 #include "action/CZelVariant.h"
@@ -47,8 +49,16 @@ public:
     ActionElement(const ActionElement&) = delete;
     ActionElement& operator=(const ActionElement&) = delete;
 
+    // What a call answers that comes back to an event method of this
+    // element whose callbacks are being delivered (subscriptions forming a
+    // ring): the call is refused without running the method, so the chain
+    // ends there and hands this result back, instead of recursing without
+    // end.
+    static constexpr LONG kReenteredEventResult = E_ABORT;
+
     // Calls a method by name: E_FAIL for an empty name, E_NOTIMPL for an
-    // unknown one, else the method's result (or the last callback's).
+    // unknown one, kReenteredEventResult for an event in delivery, else the
+    // method's result (or the last callback's).
     virtual LONG Invoke(const char* method, CZelVariant* in, CZelVariant* out);
 
     void SetName(const char* name);
@@ -81,6 +91,9 @@ protected:
     // Delivers the callbacks of an event method; each delivery's result
     // replaces `result`.
     void FireCallbacks(const char* eventMethod, CZelVariant* in, CZelVariant* out, LONG& result);
+    // Whether the callbacks of this lower-cased method name are being
+    // delivered; Invoke then refuses the method.
+    bool IsFiring(const CString& method) const;
 
     LONG AddCallbackAction(CZelVariant* in, CZelVariant* out);
     LONG RemoveCallbackAction(CZelVariant* in, CZelVariant* out);
@@ -114,4 +127,6 @@ private:
     // The window handle bound, kept beside the saved procedure so that the
     // element can unbind without its window object.
     HWND m_boundWindow = nullptr;
+    // The event methods whose callbacks are being delivered, innermost last.
+    std::vector<CString> m_firing;
 };

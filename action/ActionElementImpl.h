@@ -22,6 +22,7 @@ public:
         CString name(method);
         name.MakeLower();
         if (name.IsEmpty()) return E_FAIL;
+        if (IsFiring(name)) return kReenteredEventResult;
         DerivedMethod member = nullptr;
         if (!m_ownMethods.Lookup(name, member)) return ActionElement::Invoke(method, in, out);
         LONG result = (static_cast<Derived*>(this)->*member)(in, out);

@@ -124,16 +124,17 @@ BOOL ActionFactory::RemoveInstance(ActionElement* element) {
     return FALSE;
 }
 
+// The factory's lock guards its maps and is never held while an element
+// runs: element code calls further elements, of this module and of others
+// (whose factories lock in turn), and may be called back from them, so
+// holding it across calls would take the factory locks of two modules in
+// both orders. Calls by name are serialized by the module directory's lock,
+// which every call by name takes before any factory's.
 LONG ActionFactory::Dispatch(const char* element, const char* method, CZelVariant* in, CZelVariant* out,
                              LONG broadcast, LONG targetId, LONG createAlways) {
-    CCriticalSectionLock hold(&m_lock);
-    ElementListPtr list = broadcast == 1 ? GetInstances(element) : GetOrCreateInstances(element, createAlways);
-    if (!list) return E_NOTIMPL;
-
     // The snapshot lets the called methods add or remove instances.
     ElementList snapshot;
-    snapshot.AddTail(list.Get());
-    list.Release();
+    if (!TakeSnapshot(element, broadcast, createAlways, snapshot)) return E_NOTIMPL;
 
     LONG result = 0;
     POSITION pos = snapshot.GetHeadPosition();
@@ -141,9 +142,20 @@ LONG ActionFactory::Dispatch(const char* element, const char* method, CZelVarian
         ElementPtr current = snapshot.GetNext(pos);
         if (targetId != 0 && static_cast<ULONG>(targetId) != current->GetId()) continue;
         result |= current->Invoke(method, in, out);
+        CCriticalSectionLock hold(&m_lock);
         if (current.GetRefCount() == kUnreferencedCount) KeepOrDrop(current, broadcast);
     }
+    // An instance dropped above is deleted here, with the snapshot, outside
+    // the lock: its destructor may end a window and call further elements.
     return result;
+}
+
+BOOL ActionFactory::TakeSnapshot(const char* element, LONG broadcast, LONG createAlways, ElementList& snapshot) {
+    CCriticalSectionLock hold(&m_lock);
+    ElementListPtr list = broadcast == 1 ? GetInstances(element) : GetOrCreateInstances(element, createAlways);
+    if (!list) return FALSE;
+    snapshot.AddTail(list.Get());
+    return TRUE;
 }
 
 void ActionFactory::KeepOrDrop(const ElementPtr& element, LONG broadcast) {
@@ -151,11 +163,21 @@ void ActionFactory::KeepOrDrop(const ElementPtr& element, LONG broadcast) {
     // whatever its flags: dropping it here would delete a window still in
     // use when the element is its own window.
     if (element->IsWindowBound()) return;
-    if (element->GetDestroyAfterCall() != 0) {
+    // An element that is (or owns) a window works through it; one that was
+    // called while it has none (its window is not open, or gone already)
+    // must not stay to answer later calls, whatever its flags: a kept
+    // window-less instance would add its failure to every later call by
+    // name meant for the instances that do have a window.
+    if (element->GetDestroyAfterCall() != 0 || IsWindowless(*element)) {
         RemoveInstance(element.Get());
         return;
     }
     bool keep = broadcast != 0 || element->GetKeepAlive() != 0 || element->GetWindow() != nullptr ||
                 element->GetCallbackCount() > 0;
     if (!keep) RemoveInstance(element.Get());
+}
+
+bool ActionFactory::IsWindowless(const ActionElement& element) {
+    const CWnd* window = element.GetWindow();
+    return window != nullptr && !::IsWindow(window->GetSafeHwnd());
 }

@@ -58,7 +58,12 @@ public:
                   LONG targetId, LONG createAlways);
 
 private:
+    // Copies the instances a dispatch reaches (creating one as the call
+    // asks); FALSE when there are none.
+    BOOL TakeSnapshot(const char* element, LONG broadcast, LONG createAlways, ElementList& snapshot);
     void KeepOrDrop(const ElementPtr& element, LONG broadcast);
+    // Whether the element has a window object but no live window.
+    static bool IsWindowless(const ActionElement& element);
 
     HMODULE m_module = nullptr;
     CRITICAL_SECTION m_lock;

@@ -27,8 +27,7 @@ void CZelMMTimer::Stop() {
 
 void CALLBACK CZelMMTimer::TimerCallback(UINT id, UINT /*message*/, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
     auto* timer = reinterpret_cast<CZelMMTimer*>(user);
-    if (timer == nullptr || timer->Tick()) return;
-    timer->Finish(id);
+    if (timer != nullptr && timer->Tick() == TickEnd::kFinished) timer->Finish(id);
 }
 
 // Ends the event that ticked rather than whatever the handle holds by now:

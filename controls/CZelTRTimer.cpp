@@ -21,7 +21,6 @@ struct CZelTRTimer::Worker {
     DWORD threadId = 0;
     DWORD lastTick = 0;                   // timeGetTime of the last tick
     std::atomic<bool> finished{false};    // a tick answered zero
-    std::atomic<bool> timerGone{false};   // the timer was destroyed inside a tick
 };
 
 CZelTRTimer::~CZelTRTimer() { StopAndWait(); }
@@ -73,10 +72,7 @@ void CZelTRTimer::StopAndWait() {
     }
     for (const std::shared_ptr<Worker>& run : runs) {
         SetEvent(run->stopEvent);
-        if (run->IsCurrentThread())
-            run->timerGone = true;
-        else
-            WaitForSingleObject(run->thread, INFINITE);
+        if (!run->IsCurrentThread()) WaitForSingleObject(run->thread, INFINITE);
     }
 }
 
@@ -104,21 +100,23 @@ DWORD WINAPI CZelTRTimer::WorkerMain(LPVOID holder) {
 }
 
 // The timer stays valid for the whole loop: destruction on another thread
-// waits until this thread has ended, and destruction inside a tick sets
-// timerGone before the tick returns here.
+// waits until this thread has ended, and a tick that destroys it says so.
 void CZelTRTimer::RunLoop(Worker& worker) {
     auto stopped = [&] { return WaitForSingleObject(worker.stopEvent, 0) == WAIT_OBJECT_0; };
     while (!stopped()) {
         DWORD now = timeGetTime();
         if (now - worker.lastTick > worker.interval) {
             worker.lastTick = now;
-            int answer = worker.timer->Fire();
-            if (worker.timerGone) return;
-            if (answer == 0) {
-                // A run stopped meanwhile ends without OnFinished(), as a
-                // stopped run does.
-                if (!stopped()) worker.timer->OnFinished();
+            // A zero answer finishes the run even when it was stopped during
+            // the tick (by the tick itself or by another thread, which is
+            // then waiting here for OnFinished() to return).
+            switch (worker.timer->Tick()) {
+            case TickEnd::kKeepRunning:
+                break;
+            case TickEnd::kFinished:
                 worker.finished = true;
+                return;
+            case TickEnd::kDestroyed:
                 return;
             }
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 #include "controls/IZelTimer.h"
 #include "controls/IZelTimerCallback.h"
@@ -11,6 +12,7 @@ class CZelTimer : public IZelTimer {
 public:
     // `callback` may be null; it must outlive the timer.
     explicit CZelTimer(IZelTimerCallback* callback) : m_callback(callback) {}
+    ~CZelTimer() override { *m_alive = false; }
     CZelTimer(const CZelTimer&) = delete;
     CZelTimer& operator=(const CZelTimer&) = delete;
 
@@ -22,12 +24,23 @@ public:
     IZelTimerCallback* GetCallback() const { return m_callback; }
 
 protected:
-    // One tick by the common rule: Fire(), and on zero OnFinished(). True
-    // while the timer is to keep running; the driver stops it otherwise.
-    bool Tick();
+    enum class TickEnd {
+        kKeepRunning,  // Fire() answered non-zero
+        kFinished,     // Fire() answered zero and OnFinished() ran: stop now
+        kDestroyed,    // the timer was deleted during the tick (by the
+                       // callback or by OnFinished()): touch nothing of it
+    };
+    // One tick by the common rule: Fire(), and on zero OnFinished().
+    TickEnd Tick();
 
     IZelTimerCallback* const m_callback;
     // The driver's timer identifier. Atomic: ticks of the multimedia driver
     // stop it from the timer thread.
     std::atomic<UINT_PTR> m_handle{0};
+
+private:
+    // Cleared by destruction. A tick keeps its own reference, so that it can
+    // still tell, once Fire() or OnFinished() has returned, whether they
+    // deleted the timer.
+    const std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
 };

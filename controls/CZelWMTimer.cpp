@@ -56,7 +56,7 @@ void CALLBACK CZelWMTimer::TimerProc(HWND /*window*/, UINT /*message*/, UINT_PTR
         std::lock_guard<std::mutex> lock(Map().mutex);
         if (!Map().timers.Lookup(id, timer)) return;
     }
-    if (!timer->Tick()) timer->Stop();
+    if (timer->Tick() == TickEnd::kFinished) timer->Stop();
 }
 
 INT_PTR CZelWMTimer::GetRunningCount() {

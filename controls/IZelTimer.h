@@ -3,7 +3,9 @@
 // multimedia timer (CZelMMTimer) and a timer thread of its own (CZelTRTimer).
 //
 // On every tick a driver calls Fire(); when that answers zero it calls
-// OnFinished() and stops.
+// OnFinished() and stops, also when the timer was stopped during the tick.
+// A timer may be deleted during its own tick (by the callback or by
+// OnFinished()); the tick then touches nothing of it any more.
 #pragma once
 
 #include "platform/WinTypes.h"

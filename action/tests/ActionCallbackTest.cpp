@@ -9,6 +9,8 @@
 namespace {
 
 std::vector<std::string> g_deliveries;
+// Calls of the event methods of ContainerSource and ContainerRelay.
+int g_eventCalls = 0;
 
 // The element whose event method is subscribed to. "OnAssignRoomInfo"
 // answers the input's "result" and writes "room" into the output.
@@ -20,6 +22,7 @@ public:
         RegisterMethod("Fail", &ContainerSource::Fail);
     }
     LONG OnAssignRoomInfo(CZelVariant* in, CZelVariant* out) {
+        ++g_eventCalls;
         if (out != nullptr) out->Child("room")->SetString("from source");
         return in != nullptr ? in->Child("result")->GetInt() : 0;
     }
@@ -48,6 +51,20 @@ public:
         g_deliveries.push_back("listener " + std::to_string(GetId()) + " saw " + out->Child("room")->GetString());
         out->Child("room")->SetString("from listener");
         return in->Child("listener_result")->GetInt();
+    }
+};
+
+// A method that only passes its event on: a link in chains of callbacks.
+class ContainerRelay : public ActionElementImpl<ContainerRelay> {
+public:
+    static constexpr const char* kElementName = "ContainerRelay";
+    ContainerRelay() {
+        RegisterMethod("Relay", &ContainerRelay::Relay);
+        RegisterMethod("Pass", &ContainerRelay::Relay);
+    }
+    LONG Relay(CZelVariant*, CZelVariant*) {
+        ++g_eventCalls;
+        return 0;
     }
 };
 
@@ -80,7 +97,9 @@ protected:
     void SetUp() override {
         InProcessDirectory::SetUp();
         g_deliveries.clear();
+        g_eventCalls = 0;
         Offer<ContainerSource>();
+        Offer<ContainerRelay>();
         Offer<ContainerTemporarySource>();
         Offer<ContainerListener>();
         Offer<ContainerUnsubscriber>();
@@ -269,6 +288,63 @@ TEST_F(ActionCallbackTest, CallbacksKeepATemporaryElementUntilRemoved) {
 
     EXPECT_EQ(Subscribe(CZelVariant(), "RemoveAllCallbackActions", source), S_OK);
     EXPECT_FALSE(m_factory->GetInstances(source));
+}
+
+// Subscriptions that lead back to an event whose callbacks are being
+// delivered would recurse without end. Such a chain is cut where it comes
+// back: that call is refused with E_ABORT, which the chain hands back to
+// the first caller; every method on the way ran once.
+TEST_F(ActionCallbackTest, ACycleOfSubscriptionsEndsWithAnError) {
+    struct CycleCase {
+        const char* what;
+        std::vector<std::vector<const char*>> links;  // source element, event, target element, method
+        int eventCalls;
+    };
+    const CycleCase cases[] = {
+        {"an event subscribed to itself",
+         {{"ContainerSource", "OnAssignRoomInfo", "ContainerSource", "OnAssignRoomInfo"}},
+         1},
+        {"two elements subscribed to each other",
+         {{"ContainerSource", "OnAssignRoomInfo", "ContainerRelay", "Relay"},
+          {"ContainerRelay", "Relay", "ContainerSource", "OnAssignRoomInfo"}},
+         2},
+        {"a longer ring through two events of one element",
+         {{"ContainerSource", "OnAssignRoomInfo", "ContainerRelay", "Relay"},
+          {"ContainerRelay", "Relay", "ContainerRelay", "Pass"},
+          {"ContainerRelay", "Pass", "ContainerSource", "OnAssignRoomInfo"}},
+         3},
+    };
+    for (const CycleCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* element : {"ContainerSource", "ContainerRelay"})
+            Subscribe(CZelVariant(), "RemoveAllCallbackActions", element);
+        for (const auto& link : c.links)
+            ASSERT_EQ(Subscribe(Subscription(link[1], link[2], link[3]), "AddCallbackAction", link[0]), S_OK);
+        for (int round = 0; round < 2; ++round) {
+            g_eventCalls = 0;
+            EXPECT_EQ(Fire(7), E_ABORT);
+            EXPECT_EQ(g_eventCalls, c.eventCalls);
+        }
+    }
+    // Once the ring is broken the same events fire as usual again.
+    Subscribe(CZelVariant(), "RemoveAllCallbackActions", "ContainerRelay");
+    g_eventCalls = 0;
+    EXPECT_EQ(Fire(7), 0);  // the relay's answer, the last delivery
+    EXPECT_EQ(g_eventCalls, 2);
+}
+
+// Only a return to an event in delivery is cut: one element's method may be
+// reached by several callbacks of one event.
+TEST_F(ActionCallbackTest, RepeatedCallsThatAreNoCycleAreDelivered) {
+    const auto relay = static_cast<LONG>(m_factory->GetOrCreateInstances("ContainerRelay", 0)->GetHead()->GetId());
+    Subscribe(Subscription("OnAssignRoomInfo", "ContainerRelay", "Relay"));
+    Subscribe(Subscription("OnAssignRoomInfo", "ContainerRelay", "Relay", relay));
+    Subscribe(Subscription("Relay", "ContainerRelay", "Pass"), "AddCallbackAction", "ContainerRelay");
+    for (int round = 0; round < 2; ++round) {
+        g_eventCalls = 0;
+        EXPECT_EQ(Fire(5), 0);
+        EXPECT_EQ(g_eventCalls, 5);  // the event, then relay and pass twice
+    }
 }
 
 }  // namespace

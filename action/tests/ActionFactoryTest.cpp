@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "action/ActionElementImpl.h"
 #include "action/ActionFactory.h"
+#include "platform/WinBase.h"
 
 namespace {
 
@@ -82,7 +85,36 @@ public:
 class ContainerTemporaryWindow : public JournalElement<ContainerTemporaryWindow>, public CWnd {
 public:
     static constexpr const char* kElementName = "ContainerTemporaryWindow";
-    ContainerTemporaryWindow() { SetFlags(0, 0); }
+    ContainerTemporaryWindow() {
+        SetFlags(0, 0);
+        RegisterMethod("Open", &ContainerTemporaryWindow::Open);
+    }
+    // Makes the window that this element is.
+    LONG Open(CZelVariant*, CZelVariant*) {
+        return CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr) ? 0 : E_FAIL;
+    }
+};
+
+// While it runs, has another thread call an element of its own factory, as
+// a call coming back from another module on another thread would, and waits
+// up to five seconds for that call to be answered: 0 when it was, E_FAIL
+// when it was still waiting. The thread is joined by the test.
+class ContainerCrossing : public ActionElementImpl<ContainerCrossing> {
+public:
+    static constexpr const char* kElementName = "ContainerCrossing";
+    ContainerCrossing() { RegisterMethod("Cross", &ContainerCrossing::Cross); }
+    LONG Cross(CZelVariant*, CZelVariant*) {
+        ActionFactory* factory = GetFactory();
+        s_answered = false;
+        s_other = std::thread([factory] {
+            factory->Dispatch("ContainerAnswer", "Answer", nullptr, nullptr, 0, 0, 0);
+            s_answered = true;
+        });
+        for (int i = 0; i < 500 && !s_answered; ++i) Sleep(10);
+        return s_answered ? 0 : E_FAIL;
+    }
+    static inline std::thread s_other;
+    static inline std::atomic<bool> s_answered{false};
 };
 
 ActionElement* FailingCreator() { return nullptr; }
@@ -228,21 +260,24 @@ struct KeepCase {
     const char* element;
     LONG broadcast;
     bool kept;
+    const char* method = "Answer";
 };
 
 TEST_F(ActionFactoryTest, UnreferencedInstanceIsKeptOrDroppedAfterTheCall) {
     const KeepCase cases[] = {
-        {"ContainerAnswer", 0, true},            // keep-alive by construction
-        {"ContainerTemporary", 0, false},        // nothing keeps it
-        {"ContainerOneShot", 0, false},          // destroy-after-call beats keep-alive
-        {"ContainerTemporaryWindow", 0, true},   // it is a window
-        {"ContainerTemporary", 2, true},         // any non-zero broadcast keeps
-        {"ContainerOneShot", 2, false},          // ... but not a destroy-after-call one
+        {"ContainerAnswer", 0, true},                   // keep-alive by construction
+        {"ContainerTemporary", 0, false},               // nothing keeps it
+        {"ContainerOneShot", 0, false},                 // destroy-after-call beats keep-alive
+        {"ContainerTemporaryWindow", 0, true, "Open"},  // it has a window
+        {"ContainerTemporaryWindow", 0, false},         // a window element without a window
+        {"ContainerTemporaryWindow", 2, false},         // ... whatever keeps others
+        {"ContainerTemporary", 2, true},                // any non-zero broadcast keeps
+        {"ContainerOneShot", 2, false},                 // ... but not a destroy-after-call one
     };
     for (const KeepCase& c : cases) {
-        SCOPED_TRACE(std::string(c.element) + " broadcast " + std::to_string(c.broadcast));
+        SCOPED_TRACE(std::string(c.element) + " " + c.method + " broadcast " + std::to_string(c.broadcast));
         int destroyedBefore = g_journal.destroyed;
-        EXPECT_EQ(Call(c.element, "Answer", c.broadcast), 0);
+        EXPECT_EQ(Call(c.element, c.method, c.broadcast), 0);
         EXPECT_EQ(!LiveIds(c.element).empty(), c.kept);
         EXPECT_EQ(g_journal.destroyed - destroyedBefore, c.kept ? 0 : 1);
         ActionFactory::ElementListPtr list = m_factory.GetInstances(c.element);
@@ -321,6 +356,18 @@ TEST_F(ActionFactoryTest, MethodMayDispatchIntoTheSameFactory) {
     ASSERT_EQ(g_journal.calls.size(), 2u);
     EXPECT_EQ(LiveIds("ContainerAnswer"), (std::vector<ULONG>{g_journal.calls[1]}));
     EXPECT_TRUE(LiveIds("ContainerTemporary").empty());
+}
+
+// The factory's lock is not held while an element runs, so a call into the
+// factory from another thread (another module's element calling back) does
+// not wait for the running call to end.
+TEST_F(ActionFactoryTest, AnElementCallLeavesTheFactoryFreeForOtherThreads) {
+    Register<ContainerCrossing>(m_factory);
+    const LONG result = Call("ContainerCrossing", "Cross");
+    ContainerCrossing::s_other.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(ContainerCrossing::s_answered.load());
+    EXPECT_EQ(LiveIds("ContainerAnswer").size(), 1u);
 }
 
 // Instances are stored under the registered name, so an element registered

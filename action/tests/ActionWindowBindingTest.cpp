@@ -360,8 +360,11 @@ TEST_F(WindowBindingTest, ElementUnderAnotherProcedureKeepsTheChainWhole) {
 }
 
 TEST_F(WindowBindingTest, WindowMadeAfterAttachmentIsNotBound) {
-    ActionElement* element = Instance(ContainerLateWindow::kElementName);
-    ASSERT_NE(element, nullptr);
+    // Made the way the host makes an element for a window to come.
+    ActionFactory::ElementListPtr list = m_factory.GetOrCreateInstances(ContainerLateWindow::kElementName, 0);
+    ASSERT_TRUE(list);
+    ActionElement* element = list->GetHead().Get();
+    list.Release();
     CWnd* window = element->GetWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
@@ -370,9 +373,38 @@ TEST_F(WindowBindingTest, WindowMadeAfterAttachmentIsNotBound) {
     EXPECT_EQ(GetWindowLongPtr(handle, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&AfxWndProc));
     EXPECT_EQ(GetProp(handle, kElementProp), nullptr);
 
-    // Kept through its window pointer, also after its window is gone.
+    // Kept through its window after a call; still listed once the window is
+    // gone, until the next call.
+    EXPECT_EQ(Instance(ContainerLateWindow::kElementName), element);
     EXPECT_TRUE(DestroyWindow(handle));
     EXPECT_EQ(m_factory.GetInstances(ContainerLateWindow::kElementName)->GetHead().Get(), element);
+    EXPECT_EQ(Instance(ContainerLateWindow::kElementName), nullptr);
+}
+
+// An element that is a window does its work with its window; called by name
+// while it has none (no such window is open, or its window is gone), it is
+// dropped after the call whatever its flags, so that it cannot answer later
+// calls meant for an instance that has a window.
+TEST_F(WindowBindingTest, AWindowElementCalledWithoutAWindowGoesAfterTheCall) {
+    const char* name = ContainerLateWindow::kElementName;
+    for (LONG broadcast : {0, 2}) {
+        SCOPED_TRACE(broadcast);
+        EXPECT_EQ(m_factory.Dispatch(name, "Touch", nullptr, nullptr, broadcast, 0, 0), 0);
+        EXPECT_TRUE(m_factory.GetInstances(name).IsNull());
+    }
+
+    // Next to an instance with a window, a further one made by the call goes.
+    ActionFactory::ElementListPtr list = m_factory.GetOrCreateInstances(name, 0);
+    ASSERT_TRUE(list);
+    ActionElement* windowed = list->GetHead().Get();
+    list.Release();
+    ASSERT_TRUE(windowed->GetWindow()->CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    WindowOf(windowed);
+    EXPECT_EQ(m_factory.Dispatch(name, "Touch", nullptr, nullptr, 0, 0, 1), 0);
+    list = m_factory.GetInstances(name);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetHead().Get(), windowed);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // timers deleted while or by ticking.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <thread>
+#include <type_traits>
 
 #include "controls/tests/TimerTestSupport.h"
 #include "platform/MMSystem.h"
@@ -60,6 +62,67 @@ TYPED_TEST(TimerDriverTest, ATimerDeletedByItsOwnTickEndsSafely) {
     EXPECT_TRUE(PumpUntil([&] { return callback.returned.load() >= 1; }));
     PumpFor(40);
     EXPECT_EQ(callback.ticks.load(), 1);
+}
+
+// A tick that deletes its timer and answers zero: the timer is gone, so
+// the tick must touch nothing of it afterwards (no OnFinished(), no stop).
+TYPED_TEST(TimerDriverTest, ATimerDeletedByATickThatAnswersZeroEndsSafely) {
+    CountingCallback callback;
+    callback.deleteOnTick = 1;
+    callback.zeroFromTick = 1;
+    auto* timer = new TypeParam(&callback);
+    ASSERT_TRUE(timer->Start(5));
+    EXPECT_TRUE(PumpUntil([&] { return callback.returned.load() >= 1; }));
+    PumpFor(40);
+    EXPECT_EQ(callback.ticks.load(), 1);
+}
+
+// A driver that deletes itself once it has finished.
+template <class Timer>
+class SelfDeletingTimer : public Timer {
+public:
+    SelfDeletingTimer(IZelTimerCallback* callback, std::atomic<int>& finished)
+        : Timer(callback), m_finished(finished) {}
+    ~SelfDeletingTimer() override {
+        if constexpr (std::is_base_of_v<CZelTRTimer, Timer>)
+            this->StopAndWait();
+        else
+            this->Stop();
+    }
+    void OnFinished() override {
+        ++m_finished;
+        delete this;
+    }
+
+private:
+    std::atomic<int>& m_finished;
+};
+
+TYPED_TEST(TimerDriverTest, ATimerDeletedByItsOwnOnFinishedEndsSafely) {
+    CountingCallback callback;
+    callback.zeroFromTick = 1;
+    std::atomic<int> finished{0};
+    auto* timer = new SelfDeletingTimer<TypeParam>(&callback, finished);
+    ASSERT_TRUE(timer->Start(5));
+    EXPECT_TRUE(PumpUntil([&] { return finished.load() >= 1; }));
+    PumpFor(40);
+    EXPECT_EQ(callback.ticks.load(), 1);
+    EXPECT_EQ(finished.load(), 1);
+}
+
+// Stopping inside a tick does not change what its zero answer means: the
+// timer finishes as after any zero answer, with OnFinished() once.
+TYPED_TEST(TimerDriverTest, AStopInsideATickThatAnswersZeroStillFinishes) {
+    CountingCallback callback;
+    callback.stopOnTick = 1;
+    callback.zeroFromTick = 1;
+    RecordingTimer<TypeParam> timer(&callback);
+    ASSERT_TRUE(timer.Start(5));
+    EXPECT_TRUE(PumpUntil([&] { return timer.finished.load() >= 1; }));
+    PumpFor(40);
+    EXPECT_EQ(callback.ticks.load(), 1);
+    EXPECT_EQ(timer.finished.load(), 1);
+    EXPECT_FALSE(timer.IsRunning());
 }
 
 TEST(WMTimerTest, RestartingLeavesOneWindowTimer) {

@@ -22,9 +22,13 @@ public:
         int tick = ++ticks;
         lastTimer = timer;
         if (tick == blockOnTick) WaitForSingleObject(m_release, INFINITE);
+        if (tick == stopOnTick) timer->Stop();
         if (deleteOnTick == tick) delete timer;
+        const int answer = tick >= zeroFromTick && zeroFromTick != 0 ? 0 : 1;
+        // Last: a test that saw this count may end and destroy the callback
+        // while the timer's thread is still on its way out of this call.
         ++returned;
-        return tick >= zeroFromTick && zeroFromTick != 0 ? 0 : 1;
+        return answer;
     }
     void Release() { SetEvent(m_release); }
 
@@ -34,6 +38,7 @@ public:
     int zeroFromTick = 0;  // answers zero from this tick on (0: never)
     int blockOnTick = 0;   // waits for Release() on this tick (0: never)
     int deleteOnTick = 0;  // deletes the timer on this tick (0: never)
+    int stopOnTick = 0;    // stops the timer on this tick (0: never)
 
 private:
     HANDLE m_release;

@@ -70,6 +70,21 @@ TEST_F(MakeRoomBoxTest, TheDialogIsAnElementInstanceForTheLifeOfItsWindow) {
     EXPECT_EQ(instances(), 0);
 }
 
+// A call by name while no dialog is open makes an instance without a window
+// for the call only; it must not stay and spoil the calls of a later dialog.
+TEST_F(MakeRoomBoxTest, ACallByNameWhileNoDialogIsOpenLeavesNoInstanceBehind) {
+    const char* name = ContainerMakeRoomBox::kElementName;
+    EXPECT_EQ(CallElement(name, "OnMakeRoom", nullptr, nullptr), E_ABORT);
+    EXPECT_EQ(CallElement(name, "FreeChannelPassword", nullptr, nullptr), 1);
+    EXPECT_TRUE(ActionFactory::GetInstance()->GetInstances(name).IsNull());
+
+    Host().clientInfo.Child("FavoriteString")->SetString("Friday game");
+    ObservedMakeRoomBox* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(CallElement(name, "OnMakeRoom", nullptr, nullptr), 0);
+    EXPECT_EQ(dialog->EndResult(), IDOK);
+}
+
 TEST_F(MakeRoomBoxTest, ACallByNameActsOnlyInTheDialogWhoseWindowItNames) {
     Host().clientInfo.Child("FavoriteString")->SetString("Friday game");
     ObservedMakeRoomBox* first = Open();
