@@ -14,34 +14,15 @@
 #include <vector>
 
 #include "host/tests/HostRun.h"
+#include "host/tests/ScratchRegistry.h"
 
 namespace {
 
 using host_test::HostRun;
 using host_test::RunHost;
+using host_test::ScratchRegistry;  // the registry values the dialog saves
 
 const char* const kOpenMakeRoom = R"({"children":{"name":{"value":"MakeRoom"}}})";
-
-// The registry values the dialog saves go to a file of the test's own.
-class ScratchRegistry {
-public:
-    ScratchRegistry() {
-        char path[] = "/tmp/tetrad-modal-hostXXXXXX";
-        int fd = mkstemp(path);
-        if (fd >= 0) close(fd);
-        std::remove(path);
-        m_path = path;
-        setenv("TETRAD_REGISTRY", m_path.c_str(), 1);
-    }
-    ~ScratchRegistry() {
-        std::remove(m_path.c_str());
-        std::remove((m_path + ".lock").c_str());
-        unsetenv("TETRAD_REGISTRY");
-    }
-
-private:
-    std::string m_path;
-};
 
 HostRun RunWithModule(std::vector<std::string> args) {
     args.insert(args.begin(), {"--modules", TETRAD_MODULE_DIR});

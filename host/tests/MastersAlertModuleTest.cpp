@@ -27,6 +27,7 @@
 #include "host/lobby/LobbyFile.h"
 #include "host/lobby/LobbyModel.h"
 #include "host/tests/HostRun.h"
+#include "host/tests/ScratchRegistry.h"
 #include "platform/WinReg.h"
 #include "platform/WinUserControls.h"
 #include "xmlui/XmlImageSystem.h"
@@ -43,41 +44,24 @@ constexpr const char* kWindow = "MastersChannelAlert";
 // The signed-in user of the sample lobby and their key.
 constexpr const char* kUserKey = "Software\\Tamarin\\Veldt\\Users\\1001";
 
-// A registry file of the test's own for the runs of one test.
-class ScratchRegistry {
-public:
-    ScratchRegistry() {
-        char path[] = "/tmp/tetrad-alert-hostXXXXXX";
-        int fd = mkstemp(path);
-        if (fd >= 0) close(fd);
-        std::remove(path);
-        m_path = path;
-        setenv("TETRAD_REGISTRY", m_path.c_str(), 1);
-    }
-    ~ScratchRegistry() {
-        std::remove(m_path.c_str());
-        std::remove((m_path + ".lock").c_str());
-        unsetenv("TETRAD_REGISTRY");
-    }
-    static void CreateKey(const char* path) {
-        HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-                  ERROR_SUCCESS);
-        RegCloseKey(key);
-    }
-    // The DWORD value, or -1 when there is none.
-    static long long ReadDword(const char* path, const char* name) {
-        HKEY key = nullptr;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return -1;
-        DWORD type = 0, value = 0, size = sizeof value;
-        LONG status = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
-        RegCloseKey(key);
-        return status == ERROR_SUCCESS && type == REG_DWORD ? static_cast<long long>(value) : -1;
-    }
+using host_test::ScratchRegistry;
 
-private:
-    std::string m_path;
-};
+void CreateKey(const char* path) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+}
+
+// The DWORD value, or -1 when there is none.
+long long ReadDword(const char* path, const char* name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return -1;
+    DWORD type = 0, value = 0, size = sizeof value;
+    LONG status = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS && type == REG_DWORD ? static_cast<long long>(value) : -1;
+}
 
 // The host with the sample resources and lobby and the real module loaded.
 class MastersAlertModuleTest : public ::testing::Test {
@@ -153,7 +137,7 @@ TEST_F(MastersAlertModuleTest, ModuleBuildsTheWindowObjectTheHostTakesAsAnXmlWin
 }
 
 TEST_F(MastersAlertModuleTest, LinkMovesTheUserToTheMastersChannel) {
-    ScratchRegistry::CreateKey(kUserKey);
+    CreateKey(kUserKey);
     ASSERT_EQ(CallElement(kElement, "Create", nullptr, nullptr), 0);
     CWnd* window = LiveAlert();
     ASSERT_NE(window, nullptr);
@@ -164,7 +148,7 @@ TEST_F(MastersAlertModuleTest, LinkMovesTheUserToTheMastersChannel) {
     WindowMessageSender::PumpUntilIdle();
 
     EXPECT_FALSE(::IsWindow(handle));
-    EXPECT_EQ(ScratchRegistry::ReadDword(kUserKey, "17_MastersAlert_Clicked"), 1);
+    EXPECT_EQ(ReadDword(kUserKey, "17_MastersAlert_Clicked"), 1);
     ASSERT_EQ(m_model.UserMenuRequests().size(), 1u);
     EXPECT_EQ(m_model.UserMenuRequests()[0].type, 25);
     // Channel server 101 in base-64 digits: "ABl".
@@ -210,7 +194,7 @@ TEST_F(MastersAlertModuleTest, WindowStillOpenAtUnloadGoesFirst) {
 
 TEST(MastersAlertProgramTest, CreateShowsTheAlertAndItsLinkMovesTheUser) {
     ScratchRegistry registry;
-    ScratchRegistry::CreateKey(kUserKey);
+    CreateKey(kUserKey);
     HostRun run = RunHost({"--modules", TETRAD_MODULE_DIR, "call", kElement, "Create", "then", "call", kElement,
                            "Create", "then", "windows", "then", "send", "MastersChannelAlert.lnkMasters",
                            "WM_LBUTTONDOWN", "1", "0x00050005", "then", "send", "MastersChannelAlert.lnkMasters",
@@ -230,7 +214,7 @@ TEST(MastersAlertProgramTest, CreateShowsTheAlertAndItsLinkMovesTheUser) {
     ASSERT_NE(click, std::string::npos) << out;
     EXPECT_EQ(out.find("MastersChannelAlert", click + ran.size()), std::string::npos) << "the alert is gone";
     EXPECT_NE(out.find("\"csn\":{\"type\":\"i4\",\"value\":3}", click), std::string::npos) << out;
-    EXPECT_EQ(ScratchRegistry::ReadDword(kUserKey, "17_MastersAlert_Clicked"), 1);
+    EXPECT_EQ(ReadDword(kUserKey, "17_MastersAlert_Clicked"), 1);
 }
 
 }  // namespace
