@@ -53,7 +53,7 @@ constexpr PointerMessage kPointerMessages[] = {
     {CB_ADDSTRING, Pointer::LParam},         {CB_GETLBTEXT, Pointer::LParam},
     {CB_INSERTSTRING, Pointer::LParam},      {CB_FINDSTRING, Pointer::LParam},
     {0x014D /* CB_SELECTSTRING */, Pointer::LParam},
-    {0x0152 /* CB_GETDROPPEDCONTROLRECT */, Pointer::LParam},
+    {CB_GETDROPPEDCONTROLRECT, Pointer::LParam},
     {CB_FINDSTRINGEXACT, Pointer::LParam},
     {0x0180 /* LB_ADDSTRING */, Pointer::LParam},
     {0x0181 /* LB_INSERTSTRING */, Pointer::LParam},
