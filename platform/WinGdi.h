@@ -7,6 +7,7 @@
 
 #include "platform/WinGdiTypes.h"
 #include "platform/WinUserTypes.h"
+#include "platform/gdi/WinGdiRaster.h"
 
 // Stock objects.
 constexpr int SYSTEM_FONT = 13;
@@ -82,14 +83,15 @@ HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
-// Selects a font into a context and returns the font it had; a region
-// becomes the clip region (returns its kind). Null on failure.
+// Selects a font, brush, pen or bitmap into a context and returns the one it
+// had; a region becomes the clip region (returns its kind). Null on failure:
+// a bitmap goes only into a memory context and into one at a time.
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 HGDIOBJ GetCurrentObject(HDC dc, UINT type);
 HGDIOBJ GetStockObject(int index);
 DWORD GetObjectType(HGDIOBJ object);
-// Stock objects, objects selected into a context and a window's region are
-// not deleted (FALSE).
+// Stock objects, objects (bitmaps too) selected into a context and a
+// window's region are not deleted (FALSE).
 BOOL DeleteObject(HGDIOBJ object);
 // Fonts: copies the LOGFONT (size at least sizeof(LOGFONT)); returns bytes
 // written. With a null buffer returns the size needed.
