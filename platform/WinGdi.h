@@ -1,6 +1,7 @@
 // The drawing interface of the stand-in, as far as the code above measures
 // and shapes windows: device contexts, fonts, text measurement and regions.
-// Nothing is rasterised. Text is measured with FreeType from the Nanum
+// Raster drawing on memory contexts is in gdi/WinGdiRaster.h; text is not
+// drawn yet. Text is measured with FreeType from the Nanum
 // Gothic font files (see FontEngine), whatever face a logical font names, so
 // that measurements are the same on every machine.
 #pragma once

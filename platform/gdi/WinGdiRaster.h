@@ -114,6 +114,7 @@ BOOL SetWindowOrgEx(HDC dc, int x, int y, LPPOINT previous);
 int SelectClipRgn(HDC dc, HRGN region);
 // Narrows the clip region to a logical rectangle; returns its kind.
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
+// Every mode samples the nearest pixel: answers COLORONCOLOR, 0 on failure.
 int SetStretchBltMode(HDC dc, int mode);
 
 // Blits. Source pixels outside the source bitmap are not copied.

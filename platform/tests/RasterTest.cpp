@@ -89,6 +89,24 @@ TEST_F(RasterTest, DibSectionsHandOutTheirBitsInEitherRowOrder) {
     EXPECT_EQ(GetObjectType(bottomUp.bitmap()), OBJ_BITMAP);
 }
 
+TEST_F(RasterTest, BlitsAndFillsReadAndWriteBottomUpRowsInPlace) {
+    Canvas bottomUp(2, 2, 0, true);
+    bottomUp.Bit(0) = 0x000000AA;  // bottom left
+    bottomUp.Bit(2) = 0x000000BB;  // top left
+    Canvas topDown(2, 2);
+    EXPECT_TRUE(BitBlt(topDown.dc(), 0, 0, 2, 2, bottomUp.dc(), 0, 0, SRCCOPY));
+    EXPECT_EQ(topDown.At(0, 0), 0x000000BBu);
+    EXPECT_EQ(topDown.At(0, 1), 0x000000AAu);
+
+    EXPECT_TRUE(PatBlt(bottomUp.dc(), 0, 0, 2, 1, WHITENESS));
+    EXPECT_EQ(bottomUp.Bit(2), kWhite);
+    EXPECT_EQ(bottomUp.Bit(3), kWhite);
+    EXPECT_EQ(bottomUp.Bit(0), 0x000000AAu) << "the bottom row is untouched";
+    const BLENDFUNCTION opaque{AC_SRC_OVER, 0, 255, 0};
+    EXPECT_TRUE(AlphaBlend(bottomUp.dc(), 1, 1, 1, 1, topDown.dc(), 0, 0, 1, 1, opaque));
+    EXPECT_EQ(bottomUp.Bit(1), 0xFF0000BBu);
+}
+
 TEST_F(RasterTest, ABitmapIsSelectedIntoOneMemoryContextAtATime) {
     HDC screen = CreateCompatibleDC(nullptr);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 4, 4);
