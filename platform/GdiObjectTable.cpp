@@ -1,8 +1,10 @@
 #include "platform/GdiObjectTable.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "platform/WinGdi.h"
+#include "platform/gdi/WinGdiRaster.h"
 
 namespace {
 
@@ -20,6 +22,13 @@ LOGFONT StockLogFont(LONG height, LONG weight) {
 GdiObjectTable::GdiObjectTable() {
     m_systemFont = static_cast<HFONT>(Enter(StockLogFont(16, FW_BOLD)));
     m_guiFont = static_cast<HFONT>(Enter(StockLogFont(-12, FW_NORMAL)));
+    const COLORREF greys[] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128), RGB(64, 64, 64),
+                              RGB(0, 0, 0)};
+    for (int index = WHITE_BRUSH; index <= BLACK_BRUSH; ++index) m_stock[index] = Enter(BrushState{greys[index], false});
+    m_stock[NULL_BRUSH] = Enter(BrushState{0, true});
+    m_stock[WHITE_PEN] = Enter(PenState{PS_SOLID, 1, RGB(255, 255, 255)});
+    m_stock[BLACK_PEN] = Enter(PenState{PS_SOLID, 1, RGB(0, 0, 0)});
+    m_stock[NULL_PEN] = Enter(PenState{PS_NULL, 1, 0});
 }
 
 void* GdiObjectTable::Enter(Entry entry) {
@@ -41,13 +50,26 @@ HRGN GdiObjectTable::AddRegion(const RectRegion& region) {
     return static_cast<HRGN>(Enter(RegionEntry{region, false}));
 }
 
-HDC GdiObjectTable::AddDeviceContext(HWND window, bool memory) {
+HDC GdiObjectTable::AddDeviceContext(HWND window, bool memory, HBITMAP bitmap) {
     std::lock_guard<std::mutex> lock(m_mutex);
     DeviceContextState state;
     state.window = window;
     state.memory = memory;
     state.font = m_systemFont;
+    state.bitmap = bitmap;
+    state.brush = static_cast<HBRUSH>(m_stock[WHITE_BRUSH]);
+    state.pen = static_cast<HPEN>(m_stock[BLACK_PEN]);
     return static_cast<HDC>(Enter(state));
+}
+
+HBRUSH GdiObjectTable::AddBrush(const BrushState& brush) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<HBRUSH>(Enter(brush));
+}
+
+HPEN GdiObjectTable::AddPen(const PenState& pen) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<HPEN>(Enter(pen));
 }
 
 GdiObjectTable::Kind GdiObjectTable::KindOf(HGDIOBJ object) const {
@@ -56,6 +78,8 @@ GdiObjectTable::Kind GdiObjectTable::KindOf(HGDIOBJ object) const {
     if (found == m_objects.end()) return Kind::None;
     if (std::holds_alternative<LOGFONT>(found->second)) return Kind::Font;
     if (std::holds_alternative<RegionEntry>(found->second)) return Kind::Region;
+    if (std::holds_alternative<BrushState>(found->second)) return Kind::Brush;
+    if (std::holds_alternative<PenState>(found->second)) return Kind::Pen;
     return Kind::DeviceContext;
 }
 
@@ -91,6 +115,30 @@ bool GdiObjectTable::DeviceContextOf(HDC dc, DeviceContextState* state) const {
     return true;
 }
 
+bool GdiObjectTable::BrushOf(HGDIOBJ object, BrushState* brush) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_objects.find(object);
+    if (found == m_objects.end() || !std::holds_alternative<BrushState>(found->second)) return false;
+    *brush = std::get<BrushState>(found->second);
+    return true;
+}
+
+bool GdiObjectTable::PenOf(HGDIOBJ object, PenState* pen) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_objects.find(object);
+    if (found == m_objects.end() || !std::holds_alternative<PenState>(found->second)) return false;
+    *pen = std::get<PenState>(found->second);
+    return true;
+}
+
+bool GdiObjectTable::UpdateDeviceContext(HDC dc, const std::function<void(DeviceContextState&)>& change) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_objects.find(dc);
+    if (found == m_objects.end() || !std::holds_alternative<DeviceContextState>(found->second)) return false;
+    change(std::get<DeviceContextState>(found->second));
+    return true;
+}
+
 HFONT GdiObjectTable::SelectFont(HDC dc, HFONT font) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto context = m_objects.find(dc);
@@ -120,19 +168,27 @@ void GdiObjectTable::SetHeldByWindow(HRGN region, bool held) {
         std::get<RegionEntry>(found->second).heldByWindow = held;
 }
 
-bool GdiObjectTable::IsSelectedFont(HGDIOBJ font) const {
+bool GdiObjectTable::IsSelected(HGDIOBJ object) const {
     for (const auto& entry : m_objects)
-        if (const auto* state = std::get_if<DeviceContextState>(&entry.second); state && state->font == font)
+        if (const auto* state = std::get_if<DeviceContextState>(&entry.second);
+            state && (state->font == object || state->brush == object || state->pen == object))
             return true;
+    return false;
+}
+
+bool GdiObjectTable::IsStock(HGDIOBJ object) const {
+    if (object == m_systemFont || object == m_guiFont) return true;
+    for (HGDIOBJ stock : m_stock)
+        if (stock == object) return true;
     return false;
 }
 
 bool GdiObjectTable::Delete(HGDIOBJ object, bool force) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_objects.find(object);
-    if (found == m_objects.end() || object == m_systemFont || object == m_guiFont) return false;
+    if (found == m_objects.end() || IsStock(object)) return false;
     if (std::holds_alternative<DeviceContextState>(found->second)) return false;
-    if (std::holds_alternative<LOGFONT>(found->second) && IsSelectedFont(object)) return false;
+    if (!std::holds_alternative<RegionEntry>(found->second) && IsSelected(object)) return false;
     if (const auto* region = std::get_if<RegionEntry>(&found->second); region && region->heldByWindow && !force)
         return false;
     m_objects.erase(found);
@@ -151,4 +207,9 @@ HFONT GdiObjectTable::StockFont(int index) const {
     if (index == SYSTEM_FONT) return m_systemFont;
     if (index == DEFAULT_GUI_FONT) return m_guiFont;
     return nullptr;
+}
+
+HGDIOBJ GdiObjectTable::StockObject(int index) const {
+    if (index >= 0 && index < static_cast<int>(std::size(m_stock))) return m_stock[index];
+    return StockFont(index);
 }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "platform/BitmapTable.h"
 #include "platform/WinGdiBitmap.h"
 #include "platform/WinUser.h"
 #include "platform/WindowSystem.h"
@@ -30,19 +31,59 @@ int ReleaseDC(HWND window, HDC dc) {
 HDC CreateCompatibleDC(HDC dc) {
     DeviceContextState state;
     if (dc != nullptr && !Gdi().DeviceContextOf(dc, &state)) return nullptr;
-    return Gdi().AddDeviceContext(nullptr, true);
+    return Gdi().AddDeviceContext(nullptr, true, BitmapTable::Get().StockBitmap());
 }
 
 BOOL DeleteDC(HDC dc) {
     DeviceContextState state;
     if (!Gdi().DeviceContextOf(dc, &state) || !state.memory) return FALSE;
-    return Gdi().DeleteDeviceContext(dc) ? TRUE : FALSE;
+    if (!Gdi().DeleteDeviceContext(dc)) return FALSE;
+    BitmapTable::Get().Deselect(state.bitmap, dc);
+    return TRUE;
 }
 
+namespace {
+
+// Puts a bitmap into a memory context; the previous one, null on failure.
+HGDIOBJ SelectBitmap(HDC dc, HBITMAP bitmap) {
+    DeviceContextState state;
+    if (!Gdi().DeviceContextOf(dc, &state) || !state.memory) return nullptr;
+    if (!BitmapTable::Get().Select(bitmap, dc)) return nullptr;
+    HBITMAP previous = nullptr;
+    if (!Gdi().UpdateDeviceContext(dc, [&](DeviceContextState& current) {
+            previous = current.bitmap;
+            current.bitmap = bitmap;
+        })) {
+        BitmapTable::Get().Deselect(bitmap, dc);
+        return nullptr;
+    }
+    if (previous != bitmap) BitmapTable::Get().Deselect(previous, dc);
+    return previous;
+}
+
+// Puts a brush or pen into a context; the previous one, null on failure.
+template <class Handle>
+HGDIOBJ SelectTool(HDC dc, Handle tool, Handle DeviceContextState::*slot) {
+    Handle previous = nullptr;
+    if (!Gdi().UpdateDeviceContext(dc, [&](DeviceContextState& state) {
+            previous = state.*slot;
+            state.*slot = tool;
+        }))
+        return nullptr;
+    return previous;
+}
+
+}  // namespace
+
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+    if (BitmapTable::Get().Contains(static_cast<HBITMAP>(object))) return SelectBitmap(dc, static_cast<HBITMAP>(object));
     switch (Gdi().KindOf(object)) {
         case GdiObjectTable::Kind::Font:
             return Gdi().SelectFont(dc, static_cast<HFONT>(object));
+        case GdiObjectTable::Kind::Brush:
+            return SelectTool(dc, static_cast<HBRUSH>(object), &DeviceContextState::brush);
+        case GdiObjectTable::Kind::Pen:
+            return SelectTool(dc, static_cast<HPEN>(object), &DeviceContextState::pen);
         case GdiObjectTable::Kind::Region: {
             RectRegion clip;
             if (!Gdi().RegionOf(object, &clip) || !Gdi().SetClip(dc, &clip)) return nullptr;
@@ -55,14 +96,30 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
 
 HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
     DeviceContextState state;
-    if (type != OBJ_FONT || !Gdi().DeviceContextOf(dc, &state)) return nullptr;
-    return state.font;
+    if (!Gdi().DeviceContextOf(dc, &state)) return nullptr;
+    switch (type) {
+        case OBJ_FONT:
+            return state.font;
+        case OBJ_BRUSH:
+            return state.brush;
+        case OBJ_PEN:
+            return state.pen;
+        case OBJ_BITMAP:
+            return state.memory ? state.bitmap : nullptr;
+        default:
+            return nullptr;
+    }
 }
 
-HGDIOBJ GetStockObject(int index) { return Gdi().StockFont(index); }
+HGDIOBJ GetStockObject(int index) { return Gdi().StockObject(index); }
 
 DWORD GetObjectType(HGDIOBJ object) {
+    if (BitmapTable::Get().Contains(static_cast<HBITMAP>(object))) return OBJ_BITMAP;
     switch (Gdi().KindOf(object)) {
+        case GdiObjectTable::Kind::Brush:
+            return OBJ_BRUSH;
+        case GdiObjectTable::Kind::Pen:
+            return OBJ_PEN;
         case GdiObjectTable::Kind::Font:
             return OBJ_FONT;
         case GdiObjectTable::Kind::Region:
@@ -78,7 +135,7 @@ DWORD GetObjectType(HGDIOBJ object) {
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
-    if (DeleteBitmap(reinterpret_cast<HBITMAP>(object))) return TRUE;
+    if (BitmapTable::Get().Contains(static_cast<HBITMAP>(object))) return DeleteBitmap(static_cast<HBITMAP>(object));
     return Gdi().Delete(object) ? TRUE : FALSE;
 }
 

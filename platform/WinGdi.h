@@ -1,12 +1,14 @@
 // The drawing interface of the stand-in, as far as the code above measures
 // and shapes windows: device contexts, fonts, text measurement and regions.
-// Nothing is rasterised. Text is measured with FreeType from the Nanum
+// Raster drawing on memory contexts is in gdi/WinGdiRaster.h; text is not
+// drawn yet. Text is measured with FreeType from the Nanum
 // Gothic font files (see FontEngine), whatever face a logical font names, so
 // that measurements are the same on every machine.
 #pragma once
 
 #include "platform/WinGdiTypes.h"
 #include "platform/WinUserTypes.h"
+#include "platform/gdi/WinGdiRaster.h"
 
 // Stock objects.
 constexpr int SYSTEM_FONT = 13;
@@ -82,14 +84,15 @@ HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
-// Selects a font into a context and returns the font it had; a region
-// becomes the clip region (returns its kind). Null on failure.
+// Selects a font, brush, pen or bitmap into a context and returns the one it
+// had; a region becomes the clip region (returns its kind). Null on failure:
+// a bitmap goes only into a memory context and into one at a time.
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 HGDIOBJ GetCurrentObject(HDC dc, UINT type);
 HGDIOBJ GetStockObject(int index);
 DWORD GetObjectType(HGDIOBJ object);
-// Stock objects, objects selected into a context and a window's region are
-// not deleted (FALSE).
+// Stock objects, objects (bitmaps too) selected into a context and a
+// window's region are not deleted (FALSE).
 BOOL DeleteObject(HGDIOBJ object);
 // Fonts: copies the LOGFONT (size at least sizeof(LOGFONT)); returns bytes
 // written. With a null buffer returns the size needed.

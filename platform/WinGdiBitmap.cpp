@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "platform/BitmapTable.h"
 
@@ -27,12 +28,13 @@ LONG GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits) {
 }
 
 BOOL GetBitmapInfo(HBITMAP bitmap, BITMAP* info) {
-    PixelImage image;
-    if (info == nullptr || !BitmapTable::Get().Find(bitmap, &image)) return FALSE;
+    std::shared_ptr<BitmapSurface> surface = BitmapTable::Get().Surface(bitmap);
+    if (info == nullptr || surface == nullptr) return FALSE;
     *info = BITMAP{};
-    info->bmWidth = static_cast<LONG>(image.width);
-    info->bmHeight = static_cast<LONG>(image.height);
-    info->bmWidthBytes = static_cast<LONG>(image.width * 4u);
+    info->bmWidth = surface->Width();
+    info->bmHeight = surface->Height();
+    info->bmWidthBytes = surface->Width() * 4;
+    if (surface->dibSection) info->bmBits = surface->image.pixels.data();
     info->bmPlanes = 1;
     info->bmBitsPixel = 32;
     return TRUE;

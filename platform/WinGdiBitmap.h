@@ -23,8 +23,9 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const vo
 // Copies up to `size` bytes of the bitmap's pixels to `bits`; the count
 // copied, 0 for an unknown handle.
 LONG GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits);
-// The bitmap's description (bmBits stays null: the pixels are not exposed);
-// FALSE for an unknown handle.
+// The bitmap's description (bmBits: a DIB section's bits, null for other
+// bitmaps); FALSE for an unknown handle.
 BOOL GetBitmapInfo(HBITMAP bitmap, BITMAP* info);
-// FALSE for an unknown or already deleted handle.
+// FALSE for an unknown or already deleted handle, the stock bitmap and a
+// bitmap selected into a context.
 BOOL DeleteBitmap(HBITMAP bitmap);

@@ -14,6 +14,7 @@ PACKAGES=(
     libfreetype-dev fonts-nanum             # text measurement of the headless window system
     libcurl4-openssl-dev                    # HTTP of the internet library's stand-in
     libpng-dev                              # PNG pictures of the imaging stand-in
+    libpixman-1-dev                         # raster drawing of the platform stand-in
 )
 
 missing=()
