@@ -280,11 +280,18 @@ TEST_F(SampleMakeRoom, ItsControlsAreSkinnedControlsAndTheOkButtonRunsOnMakeRoom
 // closed boxes leave the controls under them free.
 TEST_F(SampleMakeRoom, ItsControlsDoNotOverlapAndTheComboBoxesDropToTheirSkinHeight) {
     std::vector<std::pair<std::string, RECT>> placed;
+    RECT client{};
+    m_dialog->GetWnd()->GetClientRect(&client);
     for (XmlWnd* child : m_dialog->GetChildren()) {
         const std::string name = child->GetDescriptor()->GetProperty()->m_name.str();
         RECT rect{};
         child->GetWnd()->GetWindowRect(&rect);
         m_dialog->GetWnd()->ScreenToClient(&rect);
+        // Every control lies whole inside the dialog (a bottom-anchored
+        // button must be anchored by at least its own height).
+        EXPECT_TRUE(rect.left >= client.left && rect.top >= client.top && rect.right <= client.right &&
+                    rect.bottom <= client.bottom)
+            << name << " leaves the dialog";
         if (auto* combo = dynamic_cast<XmlComboBox*>(child)) {
             SCOPED_TRACE(name);
             const XmlAnchoredRect& skin = child->GetDescriptor()->GetProperty()->m_coord;
