@@ -17,6 +17,15 @@ LOGFONT StockLogFont(LONG height, LONG weight) {
     return font;
 }
 
+// Copies the entry of `object` into `*out` when the object is of kind T.
+template <class T, class Objects>
+bool CopyEntry(const Objects& objects, HGDIOBJ object, T* out) {
+    auto found = objects.find(object);
+    if (found == objects.end() || !std::holds_alternative<T>(found->second)) return false;
+    *out = std::get<T>(found->second);
+    return true;
+}
+
 }  // namespace
 
 GdiObjectTable::GdiObjectTable() {
@@ -85,10 +94,7 @@ GdiObjectTable::Kind GdiObjectTable::KindOf(HGDIOBJ object) const {
 
 bool GdiObjectTable::FontOf(HGDIOBJ object, LOGFONT* font) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto found = m_objects.find(object);
-    if (found == m_objects.end() || !std::holds_alternative<LOGFONT>(found->second)) return false;
-    *font = std::get<LOGFONT>(found->second);
-    return true;
+    return CopyEntry(m_objects, object, font);
 }
 
 bool GdiObjectTable::RegionOf(HGDIOBJ object, RectRegion* region) const {
@@ -109,26 +115,17 @@ bool GdiObjectTable::SetRegion(HGDIOBJ object, const RectRegion& region) {
 
 bool GdiObjectTable::DeviceContextOf(HDC dc, DeviceContextState* state) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto found = m_objects.find(dc);
-    if (found == m_objects.end() || !std::holds_alternative<DeviceContextState>(found->second)) return false;
-    *state = std::get<DeviceContextState>(found->second);
-    return true;
+    return CopyEntry(m_objects, dc, state);
 }
 
 bool GdiObjectTable::BrushOf(HGDIOBJ object, BrushState* brush) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto found = m_objects.find(object);
-    if (found == m_objects.end() || !std::holds_alternative<BrushState>(found->second)) return false;
-    *brush = std::get<BrushState>(found->second);
-    return true;
+    return CopyEntry(m_objects, object, brush);
 }
 
 bool GdiObjectTable::PenOf(HGDIOBJ object, PenState* pen) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto found = m_objects.find(object);
-    if (found == m_objects.end() || !std::holds_alternative<PenState>(found->second)) return false;
-    *pen = std::get<PenState>(found->second);
-    return true;
+    return CopyEntry(m_objects, object, pen);
 }
 
 bool GdiObjectTable::UpdateDeviceContext(HDC dc, const std::function<void(DeviceContextState&)>& change) {
