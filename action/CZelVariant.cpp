@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "action/TextNumber.h"
+
 namespace {
 
 constexpr UINT kChildHashSize = 17;
@@ -15,19 +17,6 @@ CString LowerName(const char* name) {
     CString key(name);
     key.MakeLower();
     return key;
-}
-
-// Saturating text-to-number readers: leading blanks and a sign, then digits;
-// no digits read as 0, out-of-range values clamp instead of overflowing.
-LONGLONG ParseInt64(const char* text) {
-    long long value = std::strtoll(text, nullptr, 10);
-    return value;
-}
-
-LONG ClampToLong(LONGLONG value) {
-    if (value > INT32_MAX) return INT32_MAX;
-    if (value < INT32_MIN) return INT32_MIN;
-    return static_cast<LONG>(value);
 }
 
 }  // namespace
@@ -163,11 +152,11 @@ const char* CZelVariant::GetString() {
     return m_text;
 }
 
-LONG CZelVariant::GetInt() { return ClampToLong(ParseInt64(GetString())); }
+LONG CZelVariant::GetInt() { return TextToLong(GetString()); }
 
-LONG CZelVariant::GetLong() { return ClampToLong(ParseInt64(GetString())); }
+LONG CZelVariant::GetLong() { return TextToLong(GetString()); }
 
-LONGLONG CZelVariant::GetInt64() { return ParseInt64(GetString()); }
+LONGLONG CZelVariant::GetInt64() { return TextToInt64(GetString()); }
 
 ULONG_PTR CZelVariant::GetPtr() const { return m_value.vt == VT_UI4 ? m_value.ulPtrVal : 0; }
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "action/TextNumber.h"
+
 bool ClickSampling::Parse(const char* text) {
     m_fields.clear();
     CString all(text != nullptr ? text : "");
@@ -22,29 +24,21 @@ bool ClickSampling::SwitchedOn() const { return m_fields.size() >= 4 && m_fields
 
 bool ClickSampling::SamplesUser(LONGLONG userSerial) const {
     if (m_fields.size() < 4) return false;
-    LONG divisor = ReadLong(m_fields[3]);
+    LONG divisor = TextToLong(m_fields[3]);
     return divisor > 0 && userSerial % divisor == 0;
 }
 
 bool ClickSampling::WindowContains(LONGLONG time) const {
     if (m_fields.size() < 4) return false;
-    return ReadInt64(m_fields[1]) <= time && time < ReadInt64(m_fields[2]);
+    return TextToInt64(m_fields[1]) <= time && time < TextToInt64(m_fields[2]);
 }
 
-LONGLONG ClickSampling::ReadInt64(const char* text) {
-    // strtoll saturates at the ends of the range, as _atoi64 does.
-    return text != nullptr ? std::strtoll(text, nullptr, 10) : 0;
-}
-
-LONG ClickSampling::ReadLong(const char* text) {
-    return static_cast<LONG>(std::clamp<LONGLONG>(ReadInt64(text), INT32_MIN, INT32_MAX));
-}
 
 bool ClickSampling::FingerPrintTime(const char* fingerPrint, LONGLONG& time) {
     CString text(fingerPrint != nullptr ? fingerPrint : "");
     int bar = text.Find('|');
     CString first = bar < 0 ? text : text.Left(bar);
-    LONGLONG seconds = ReadInt64(first);
+    LONGLONG seconds = TextToInt64(first);
     if (static_cast<LONGLONG>(static_cast<time_t>(seconds)) != seconds) return false;
     time_t when = static_cast<time_t>(seconds);
     tm local{};

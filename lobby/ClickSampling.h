@@ -34,9 +34,6 @@ public:
     // one is 0) as the number YYYYMMDDhhmmss. False when the time has no
     // four-digit year.
     static bool FingerPrintTime(const char* fingerPrint, LONGLONG& time);
-    // The leading number of a text, as _atoi64 and atol read it.
-    static LONGLONG ReadInt64(const char* text);
-    static LONG ReadLong(const char* text);
 
 private:
     std::vector<CString> m_fields;
