@@ -5,6 +5,7 @@
 // and the WM_COMMAND notifications it sends its parent.
 #pragma once
 
+#include "controls/CZelImageStyle.h"
 #include "platform/CWnd.h"
 #include "platform/WinGdi.h"
 
@@ -24,6 +25,10 @@ public:
     BOOL IsPressed() const { return m_pressed ? TRUE : FALSE; }
     // Number of WM_PAINT messages the control has painted.
     int GetPaintCount() const { return m_paintCount; }
+    // How the control's face image is drawn (its description's draw type,
+    // mask colour, alpha value, cells and regions).
+    void SetImageStyle(const CZelImageStyle& style) { m_imageStyle = style; }
+    const CZelImageStyle& GetImageStyle() const { return m_imageStyle; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -52,4 +57,5 @@ private:
     HFONT m_font = nullptr;
     bool m_pressed = false;
     int m_paintCount = 0;
+    CZelImageStyle m_imageStyle;
 };

@@ -8,6 +8,7 @@
 // not erase it.
 #pragma once
 
+#include "controls/CZelImageStyle.h"
 #include "platform/CString.h"
 #include "platform/CWnd.h"
 #include "platform/WinGdi.h"
@@ -34,6 +35,10 @@ public:
     // window in it (a window showing its parent's background there).
     void SetBackBuffer(const char* image, POINT offset);
 
+    // How the background image is drawn (draw type, mask colour, alpha
+    // value) and the regions it cuts out of the window.
+    void SetBackImageStyle(const CZelImageStyle& style) { m_backImageStyle = style; }
+    const CZelImageStyle& GetBackImageStyle() const { return m_backImageStyle; }
     const CString& GetBackImage() const { return m_backImage; }
     HBITMAP GetBackBitmap() const { return m_backBitmap; }
     COLORREF GetBackColor() const { return m_backColor; }
@@ -63,4 +68,5 @@ private:
     CString m_title;
     POINT m_titlePosition{};
     HFONT m_font = nullptr;
+    CZelImageStyle m_backImageStyle;
 };
