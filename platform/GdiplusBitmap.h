@@ -3,25 +3,18 @@
 // turned back into a bitmap handle drawn over a background colour.
 #pragma once
 
-#include <cstdint>
-
-#include "platform/PixelImage.h"
+#include "platform/GdiplusImage.h"
 #include "platform/WinTypes.h"
 
 namespace Gdiplus {
 
-using ARGB = std::uint32_t;
+// Pixel formats of pictures made from memory: 32 bits, blue, green, red and
+// alpha (straight) or an unused fourth byte (every pixel opaque).
+using PixelFormat = INT;
+constexpr PixelFormat PixelFormat32bppRGB = 0x00022009;
+constexpr PixelFormat PixelFormat32bppARGB = 0x0026200A;
 
-enum Status {
-    Ok = 0,
-    GenericError = 1,
-    InvalidParameter = 2,
-    OutOfMemory = 3,
-    FileNotFound = 10,
-    UnknownImageFormat = 13,
-};
-
-class Bitmap {
+class Bitmap : public Image {
 public:
     // Decodes the file at `fileName`. The imaging library has no colour
     // management here, so `useEmbeddedColorManagement` changes nothing. The
@@ -32,20 +25,18 @@ public:
     static Bitmap* FromHBITMAP(HBITMAP bitmap, void* palette);
 
     Bitmap() = default;
+    // A copy of width x height pixels whose rows lie `stride` bytes apart
+    // from `scan0` on (the buffer is not kept). InvalidParameter for sizes
+    // not above zero, a stride shorter than a row or not a multiple of four,
+    // another format or a null buffer.
+    Bitmap(INT width, INT height, INT stride, PixelFormat format, const BYTE* scan0);
 
-    Status GetLastStatus() const { return m_status; }
-    UINT GetWidth() const { return m_image.width; }
-    UINT GetHeight() const { return m_image.height; }
     // The pixel at (x, y) as 0xAARRGGBB; InvalidParameter outside the picture.
     Status GetPixel(INT x, INT y, ARGB* color) const;
     // A new bitmap of the picture drawn over `background` (its alpha is
     // ignored): every pixel blended by its alpha, the result opaque. The
     // caller deletes it with DeleteBitmap.
     Status GetHBITMAP(ARGB background, HBITMAP* bitmap) const;
-
-private:
-    Status m_status = Ok;
-    PixelImage m_image;
 };
 
 }  // namespace Gdiplus

@@ -1,7 +1,9 @@
 // The drawing part of the platform's imaging library (GDI+) that the
 // controls use: a graphics object on a device context that draws pictures
 // (optionally through a colour matrix) and wide strings in a font with a
-// solid brush.
+// solid brush. Drawing goes into the context's selected bitmap, inside its
+// clip region and offset by its origins, like every raster call; a window's
+// context without pixels takes every call and changes nothing.
 #pragma once
 
 #include "platform/GdiplusBitmap.h"
@@ -66,7 +68,8 @@ struct Rect {
     Rect(INT x, INT y, INT width, INT height) : X(x), Y(y), Width(width), Height(height) {}
 };
 
-// Row vectors (r, g, b, a, 1) times the matrix.
+// Row vectors (r, g, b, a, 1) times the matrix, each channel in 0..1; the
+// results are clamped to 0..1 (m[4] is the translation row).
 struct ColorMatrix {
     REAL m[5][5];
 };
@@ -100,13 +103,23 @@ private:
     Color m_color;
 };
 
-// A font from a context's selected font or from a logical font.
+class Graphics;
+
+// A font from a context's selected font, a font handle, a logical font or a
+// family name and size. The font's face is what the text calls make of it.
 class Font {
 public:
+    // The font selected into `dc`.
+    explicit Font(HDC dc);
+    // `font` null: the font selected into `dc`.
     Font(HDC dc, HFONT font);
     Font(HDC dc, const LOGFONT* logFont);
+    // `emSize` in `unit` (UnitPixel and UnitWorld: pixels; UnitPoint at 96
+    // pixels per inch); `style` of FontStyle bits; the collection is not used.
+    Font(const WCHAR* familyName, REAL emSize, INT style = FontStyleRegular, Unit unit = UnitPoint,
+         const void* fontCollection = nullptr);
     Status GetLastStatus() const { return m_status; }
-    Status GetLogFontA(const void* graphics, LOGFONT* logFont) const;
+    Status GetLogFontA(const Graphics* graphics, LOGFONT* logFont) const;
     const LOGFONT& LogFont() const { return m_logFont; }
 
 private:
@@ -114,27 +127,42 @@ private:
     Status m_status = Ok;
 };
 
+// Failures are InvalidParameter: a null or undecoded picture, font or brush,
+// sizes not above zero, a context that is not (or no longer) one.
 class Graphics {
 public:
+    // GetLastStatus tells InvalidParameter for a handle that is no context.
     explicit Graphics(HDC dc);
     static Graphics* FromHDC(HDC dc);
     Status GetLastStatus() const { return m_status; }
     HDC GetHDC() const { return m_dc; }
 
-    // The picture scaled into the destination rectangle.
-    Status DrawImage(Bitmap* image, INT x, INT y);
-    Status DrawImage(Bitmap* image, INT x, INT y, INT width, INT height);
+    // Pictures are drawn over the destination by their alpha (source over),
+    // scaled by the nearest source pixel of each destination pixel.
+    Status DrawImage(Image* image, INT x, INT y);
+    // The whole picture scaled into the destination rectangle.
+    Status DrawImage(Image* image, INT x, INT y, INT width, INT height);
     // The source rectangle of the picture into the destination, each pixel
-    // through the attributes' colour matrix when there is one.
-    Status DrawImage(Bitmap* image, const Rect& destination, INT sourceX, INT sourceY, INT sourceWidth,
+    // through the attributes' colour matrix when there is one; destination
+    // pixels whose source pixel lies outside the picture are left. `unit`:
+    // UnitPixel (or UnitWorld, the same here).
+    Status DrawImage(Image* image, const Rect& destination, INT sourceX, INT sourceY, INT sourceWidth,
                      INT sourceHeight, Unit unit, const ImageAttributes* attributes = nullptr);
-    // `length` -1: up to the terminating zero.
+    // The text's cell box has its top left corner at `origin`; the ink is the
+    // brush's colour blended by its alpha over the destination. `length` -1:
+    // up to the terminating zero.
     Status DrawString(const WCHAR* text, INT length, const Font* font, const PointF& origin, const Brush* brush);
+    // At the layout's corner, clipped to it when its width and height are
+    // above zero; `format` is not used.
     Status DrawString(const WCHAR* text, INT length, const Font* font, const RectF& layout, const void* format,
                       const Brush* brush);
+    // The cell box of the text drawn at `origin`.
     Status MeasureString(const WCHAR* text, INT length, const Font* font, const PointF& origin, RectF* bounds) const;
 
 private:
+    Status DrawWideText(const WCHAR* text, INT length, const Font* font, const RectF& layout, bool clipped,
+                    const Brush* brush);
+
     HDC m_dc = nullptr;
     Status m_status = Ok;
 };

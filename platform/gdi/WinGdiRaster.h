@@ -83,6 +83,7 @@ struct BITMAPINFO {
     BITMAPINFOHEADER bmiHeader;
     RGBQUAD bmiColors[1];
 };
+using LPBITMAPINFO = BITMAPINFO*;
 
 // Alpha blending: Dst = Src * SCA / 255 + Dst * (1 - SrcAlpha * SCA / 255 / 255)
 // for every channel, with SrcAlpha 255 unless AC_SRC_ALPHA (then the source
@@ -101,6 +102,15 @@ struct BLENDFUNCTION {
 // beyond the largest picture. A DIB section hands out its live bits.
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
+// Copies scan lines of a bitmap as a 32-bit BI_RGB DIB of the bitmap's
+// width: `count` lines from line `start`, where a bottom-up request
+// (biHeight above zero) numbers the lines from the bottom row and lays them
+// out bottom-up, and a top-down one (below zero) numbers them from the top
+// row. Pixels are copied as stored. Returns the lines copied, 0 on failure
+// (bad context, bitmap or header, `start` past the last line). With null
+// `bits` fills the header instead (the bitmap as a bottom-up 32-bit DIB)
+// and returns the bitmap's height.
+int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT count, LPVOID bits, LPBITMAPINFO info, UINT usage);
 
 // Brushes and pens. Pens of any width draw one pixel wide.
 HBRUSH CreateSolidBrush(COLORREF color);
