@@ -46,6 +46,13 @@ std::uint32_t ImageList::Stored(std::uint32_t pixel, bool masked, bool alpha) co
     return alpha ? PremultipliedPixel(pixel) : (pixel | kOpaque);
 }
 
+bool ImageList::Masked(const Source& source, std::uint32_t pixel, int x, int y) const {
+    if (!KeepsMask()) return false;
+    if (source.key != CLR_NONE && (pixel & 0xFFFFFFu) == RasterBlit::PixelOf(source.key)) return true;
+    BitmapSurface* mask = source.mask;
+    return mask != nullptr && x < mask->Width() && y < mask->Height() && (mask->At(x, y) & 0xFFFFFFu) == 0xFFFFFFu;
+}
+
 int ImageList::Add(const Source& source) {
     BitmapSurface& image = *source.image;
     const int count = image.Width() / m_cx;
@@ -55,25 +62,15 @@ int ImageList::Add(const Source& source) {
     if (rows * static_cast<std::uint64_t>(m_cx) > PixelImage::kMaxPixels) return -1;
     const int first = static_cast<int>(m_cells.image.height / static_cast<std::uint32_t>(m_cy));
     const bool alpha = KeepsAlpha() && HasAlpha(image);
-    const bool keyed = KeepsMask() && source.key != CLR_NONE;
-    const std::uint32_t key = RasterBlit::PixelOf(source.key);
-    BitmapSurface* mask = KeepsMask() ? source.mask : nullptr;
+    // The source's cells lie side by side; here each goes under the last.
     m_cells.image.pixels.resize(static_cast<std::size_t>(rows) * m_cx, 0u);
     const int height = std::min(image.Height(), m_cy);
-    for (int cell = 0; cell < count; ++cell) {
-        const std::size_t base = static_cast<std::size_t>(first + cell) * m_cy;
-        for (int y = 0; y < height; ++y) {
-            std::uint32_t* row = &m_cells.image.pixels[(base + y) * m_cx];
-            for (int x = 0; x < m_cx; ++x) {
-                const int sourceX = cell * m_cx + x;
-                const std::uint32_t pixel = image.At(sourceX, y);
-                bool masked = keyed && (pixel & 0xFFFFFFu) == key;
-                if (mask != nullptr && sourceX < mask->Width() && y < mask->Height())
-                    masked = masked || (mask->At(sourceX, y) & 0xFFFFFFu) == 0xFFFFFFu;
-                row[x] = Stored(pixel, masked, alpha);
-            }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < count * m_cx; ++x) {
+            const std::size_t row = static_cast<std::size_t>(first + x / m_cx) * m_cy + y;
+            const std::uint32_t pixel = image.At(x, y);
+            m_cells.image.pixels[row * m_cx + x % m_cx] = Stored(pixel, Masked(source, pixel, x, y), alpha);
         }
-    }
     m_cells.image.height = static_cast<std::uint32_t>(rows);
     return first;
 }

@@ -45,6 +45,8 @@ public:
 private:
     bool KeepsMask() const;
     bool KeepsAlpha() const;
+    // Whether the source pixel at (x, y) of value `pixel` is transparent.
+    bool Masked(const Source& source, std::uint32_t pixel, int x, int y) const;
     // The stored pixel of one source pixel.
     std::uint32_t Stored(std::uint32_t pixel, bool masked, bool alpha) const;
 
