@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -34,6 +35,38 @@ constexpr std::uint32_t kBluePixel = 0x0000FF;
 constexpr std::uint32_t kBlackPixel = 0x000000;
 const std::u16string kSquare = u"\u25A0";
 constexpr int kSquareAdvance = 11;
+
+// The pixels of a few lines in a font of `height`, drawn on a canvas of the
+// calling thread's own.
+std::vector<std::uint32_t> RenderLines(LONG height) {
+    constexpr int kSide = 160;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = kSide;
+    info.bmiHeader.biHeight = -kSide;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    LOGFONT logFont{};
+    logFont.lfHeight = height;
+    logFont.lfWeight = height % 2 == 0 ? FW_BOLD : FW_NORMAL;
+    HFONT font = CreateFontIndirect(&logFont);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SetTextColor(dc, RGB(20, 40, 60));
+    RECT rect{0, 0, kSide, kSide};
+    DrawText(dc, "The room list\r\n30 rows of text, 3/4", -1, &rect, DT_WORDBREAK | DT_CENTER);
+    TextOutW(dc, 0, kSide / 2, u"\uBC29 \uB9CC\uB4E4\uAE30 \u25A0 Tetrad", 14);
+    std::vector<std::uint32_t> pixels(static_cast<std::uint32_t*>(bits), static_cast<std::uint32_t*>(bits) + kSide * kSide);
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteDC(dc);
+    DeleteObject(font);
+    DeleteObject(bitmap);
+    return pixels;
+}
 
 class TextDrawTest : public WindowTestBase {
 protected:
@@ -176,6 +209,9 @@ TEST_F(TextDrawTest, TextStateStartsBlackOnOpaqueWhiteAndAnswersWithThePreviousV
 }
 
 TEST_F(TextDrawTest, GlyphsTakeTheTextColourAndOpaqueModeFillsTheCell) {
+    // The square rendered at twice the size first: glyphs are kept per size.
+    Use(-24);
+    ASSERT_TRUE(Out(10, 5, kSquare));
     // The square drawn at (10, 5): cell 10..20 x 5..18, baseline row 16,
     // covered whole at columns 12..18 and rows 9..15.
     struct Case {
@@ -610,6 +646,25 @@ TEST_F(TextDrawTest, AContextWithoutPixelsDrawsNothingAndSucceeds) {
     EXPECT_EQ(DrawText(screen, "abc", -1, &rect, DT_SINGLELINE), 16) << "the system font's cell";
     ReleaseDC(nullptr, screen);
     EXPECT_EQ(Changed(), (RECT{0, 0, 0, 0}));
+}
+
+TEST_F(TextDrawTest, ThreadsDrawingAtOnceGetTheSamePixelsAsOneThreadAlone) {
+    // Each thread renders every size, in its own order, while the others
+    // fill the glyph cache; the results must match lines drawn afterwards
+    // (with glyphs cached by size and character, whoever rendered them).
+    constexpr int kThreads = 4;
+    const std::vector<LONG> heights = {-11, -12, -13, -14, -15, -16};
+    std::vector<std::vector<std::vector<std::uint32_t>>> drawn(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (std::size_t i = 0; i < heights.size(); ++i)
+                drawn[t].push_back(RenderLines(heights[(i + t) % heights.size()]));
+        });
+    for (std::thread& thread : threads) thread.join();
+    for (int t = 0; t < kThreads; ++t)
+        for (std::size_t i = 0; i < heights.size(); ++i)
+            EXPECT_TRUE(drawn[t][i] == RenderLines(heights[(i + t) % heights.size()])) << "thread " << t << " size " << i;
 }
 
 }  // namespace
