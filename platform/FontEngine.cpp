@@ -6,6 +6,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -265,14 +266,16 @@ bool FontEngine::Render(FaceData& face, long long pixelsPerEm, unsigned codePoin
     glyph->rows.assign((static_cast<std::size_t>(glyph->stride) * glyph->height + 3) / 4, 0);
     const int levels = bitmap.num_grays - 1;
     for (int y = 0; y < glyph->height; ++y) {
-        const unsigned char* source = bitmap.pitch >= 0 ? bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch
-                                                        : bitmap.buffer + static_cast<std::ptrdiff_t>(glyph->height - 1 - y) * -bitmap.pitch;
+        // A negative pitch lays the rows out bottom-up.
+        const int row = bitmap.pitch >= 0 ? y : glyph->height - 1 - y;
+        const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * std::abs(bitmap.pitch);
         std::uint8_t* target = glyph->Bytes() + static_cast<std::size_t>(y) * glyph->stride;
         if (levels == 255) {
             std::memcpy(target, source, static_cast<std::size_t>(glyph->width));
-        } else {
-            for (int x = 0; x < glyph->width; ++x) target[x] = static_cast<std::uint8_t>((source[x] * 255 + levels / 2) / levels);
+            continue;
         }
+        for (int x = 0; x < glyph->width; ++x)
+            target[x] = static_cast<std::uint8_t>((source[x] * 255 + levels / 2) / levels);
     }
     return true;
 }

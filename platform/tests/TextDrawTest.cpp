@@ -59,7 +59,8 @@ std::vector<std::uint32_t> RenderLines(LONG height) {
     RECT rect{0, 0, kSide, kSide};
     DrawText(dc, "The room list\r\n30 rows of text, 3/4", -1, &rect, DT_WORDBREAK | DT_CENTER);
     TextOutW(dc, 0, kSide / 2, u"\uBC29 \uB9CC\uB4E4\uAE30 \u25A0 Tetrad", 14);
-    std::vector<std::uint32_t> pixels(static_cast<std::uint32_t*>(bits), static_cast<std::uint32_t*>(bits) + kSide * kSide);
+    const auto* first = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> pixels(first, first + kSide * kSide);
     SelectObject(dc, oldFont);
     SelectObject(dc, oldBitmap);
     DeleteDC(dc);
@@ -664,7 +665,8 @@ TEST_F(TextDrawTest, ThreadsDrawingAtOnceGetTheSamePixelsAsOneThreadAlone) {
     for (std::thread& thread : threads) thread.join();
     for (int t = 0; t < kThreads; ++t)
         for (std::size_t i = 0; i < heights.size(); ++i)
-            EXPECT_TRUE(drawn[t][i] == RenderLines(heights[(i + t) % heights.size()])) << "thread " << t << " size " << i;
+            EXPECT_TRUE(drawn[t][i] == RenderLines(heights[(i + t) % heights.size()]))
+                << "thread " << t << " size " << i;
 }
 
 }  // namespace
