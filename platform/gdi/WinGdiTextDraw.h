@@ -3,7 +3,9 @@
 // line of text (code page 949 or UTF-16) in the context's font.
 //
 // A line's glyphs are the font's anti-aliased coverage in the text colour,
-// blended over the pixels below; each character advances by the whole
+// blended over the pixels below (Porter-Duff OVER: the fourth byte of a
+// pixel becomes coverage plus what it held times the rest, while fills leave
+// it zero); each character advances by the whole
 // pixels GetTextExtentPoint32 counts, so a drawn line is exactly as wide as
 // it measures. In OPAQUE mode the line's cell (its width times the font's
 // height) is first filled with the background colour. Underlined and
