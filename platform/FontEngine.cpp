@@ -6,6 +6,8 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -19,7 +21,14 @@ struct FontEngine::FaceData {
     long lineGap = 0;
     long averageWidth = 0;
     long maxAdvance = 0;
+    // Centre of the underline below the baseline and its thickness; top of
+    // the strike-out stroke above the baseline and its thickness.
+    long underlineCentre = 0;
+    long underlineThickness = 0;
+    long strikeOutTop = 0;
+    long strikeOutThickness = 0;
     std::unordered_map<unsigned, long> advances;  // code point -> font units
+    GlyphCache glyphs;
 };
 
 namespace {
@@ -36,15 +45,13 @@ LONG ScaleUnits(long units, long long pixelsPerEm, long unitsPerEm) {
     return static_cast<LONG>(scaled >= 0 ? (scaled + half) / unitsPerEm : -((-scaled + half) / unitsPerEm));
 }
 
-std::vector<unsigned> CodePoints(const char* text, int length) {
+// Joins surrogate pairs; a lone surrogate stays a code point of its own.
+std::vector<unsigned> JoinSurrogates(const WCHAR* wide, std::size_t count) {
     std::vector<unsigned> points;
-    if (length <= 0) return points;
-    int units = MultiByteToWideChar(CP_949, 0, text, length, nullptr, 0);
-    std::u16string wide(static_cast<size_t>(std::max(units, 0)), u'\0');
-    if (units > 0) MultiByteToWideChar(CP_949, 0, text, length, wide.data(), units);
-    for (size_t i = 0; i < wide.size(); ++i) {
+    points.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
         unsigned unit = wide[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] < 0xE000) {
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < count && wide[i + 1] >= 0xDC00 && wide[i + 1] < 0xE000) {
             unit = 0x10000 + ((unit - 0xD800) << 10) + (wide[i + 1] - 0xDC00u);
             ++i;
         }
@@ -54,6 +61,19 @@ std::vector<unsigned> CodePoints(const char* text, int length) {
 }
 
 }  // namespace
+
+std::vector<unsigned> FontEngine::CodePoints(const char* text, int length) {
+    if (text == nullptr || length <= 0) return {};
+    int units = MultiByteToWideChar(CP_949, 0, text, length, nullptr, 0);
+    std::u16string wide(static_cast<size_t>(std::max(units, 0)), u'\0');
+    if (units > 0) MultiByteToWideChar(CP_949, 0, text, length, wide.data(), units);
+    return JoinSurrogates(wide.data(), wide.size());
+}
+
+std::vector<unsigned> FontEngine::CodePoints(const WCHAR* text, int length) {
+    if (text == nullptr || length <= 0) return {};
+    return JoinSurrogates(text, static_cast<std::size_t>(length));
+}
 
 FontEngine::~FontEngine() {
     ReleaseFaces();
@@ -113,6 +133,10 @@ FontEngine::FaceData* FontEngine::LoadFace(const std::string& file) {
     data->lineGap = hhea != nullptr ? hhea->Line_Gap : 0;
     data->averageWidth = os2 != nullptr ? os2->xAvgCharWidth : face->max_advance_width / 2;
     data->maxAdvance = face->max_advance_width;
+    data->underlineCentre = -face->underline_position;
+    data->underlineThickness = face->underline_thickness;
+    data->strikeOutTop = os2 != nullptr ? os2->yStrikeoutPosition : data->unitsPerEm / 4;
+    data->strikeOutThickness = os2 != nullptr ? os2->yStrikeoutSize : face->underline_thickness;
     m_faces.emplace(file, data);
     return data;
 }
@@ -173,16 +197,85 @@ bool FontEngine::GetMetrics(const LOGFONT& font, TEXTMETRIC* metrics) {
 }
 
 bool FontEngine::MeasureLine(const LOGFONT& font, const char* text, int length, SIZE* size) {
-    std::vector<unsigned> points = CodePoints(text, length);
+    return MeasureRun(font, CodePoints(text, length), size);
+}
+
+bool FontEngine::MeasureRun(const LOGFONT& font, const std::vector<unsigned>& codePoints, SIZE* size) {
     std::lock_guard<std::mutex> lock(m_mutex);
     Scale scale{};
     if (!ScaleFor(font, &scale)) return false;
     FaceData& face = *scale.face;
     long long width = 0;
-    for (unsigned point : points) width += ScaleUnits(AdvanceUnits(face, point), scale.pixelsPerEm, face.unitsPerEm);
+    for (unsigned point : codePoints)
+        width += ScaleUnits(AdvanceUnits(face, point), scale.pixelsPerEm, face.unitsPerEm);
     LONG ascent = ScaleUnits(face.ascent, scale.pixelsPerEm, face.unitsPerEm);
     LONG descent = ScaleUnits(face.descent, scale.pixelsPerEm, face.unitsPerEm);
     size->cx = static_cast<LONG>(std::min<long long>(width, 0x7FFFFFFF));
     size->cy = ascent + descent;
+    return true;
+}
+
+bool FontEngine::LayOutRun(const LOGFONT& font, const std::vector<unsigned>& codePoints, GlyphRun* run) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Scale scale{};
+    if (!ScaleFor(font, &scale)) return false;
+    FaceData& face = *scale.face;
+    auto pixels = [&](long units) { return ScaleUnits(units, scale.pixelsPerEm, face.unitsPerEm); };
+    GlyphRun result;
+    result.ascent = pixels(face.ascent);
+    result.descent = pixels(face.descent);
+    // Strokes are whole rows, at least one, inside the cell where it has room.
+    result.underlineThickness = std::max<LONG>(pixels(face.underlineThickness), 1);
+    result.underlineOffset = std::max<LONG>(pixels(face.underlineCentre) - result.underlineThickness / 2, 0);
+    result.underlineOffset =
+        std::max<LONG>(std::min(result.underlineOffset, result.descent - result.underlineThickness), 0);
+    result.strikeOutThickness = std::max<LONG>(pixels(face.strikeOutThickness), 1);
+    result.strikeOutOffset = std::max(pixels(face.strikeOutTop), result.strikeOutThickness);
+    result.glyphs.reserve(codePoints.size());
+    for (unsigned point : codePoints)
+        result.glyphs.push_back(
+            GlyphRun::Glyph{pixels(AdvanceUnits(face, point)), Glyph(face, scale.pixelsPerEm, point)});
+    *run = std::move(result);
+    return true;
+}
+
+std::shared_ptr<const GlyphBitmap> FontEngine::Glyph(FaceData& face, long long pixelsPerEm, unsigned codePoint) {
+    if (auto cached = face.glyphs.Find(pixelsPerEm, codePoint)) return cached;
+    auto glyph = std::make_shared<GlyphBitmap>();
+    // A glyph that does not render is kept empty: it advances and draws nothing.
+    if (pixelsPerEm > kMaxRenderedPixels || !Render(face, pixelsPerEm, codePoint, glyph.get())) *glyph = GlyphBitmap{};
+    face.glyphs.Add(pixelsPerEm, codePoint, glyph);
+    return glyph;
+}
+
+bool FontEngine::Render(FaceData& face, long long pixelsPerEm, unsigned codePoint, GlyphBitmap* glyph) {
+    FT_Face ft = face.face;
+    if (FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(pixelsPerEm)) != 0) return false;
+    // Outlines only (never a face's embedded bitmaps), hinted vertically so
+    // that stems sit on whole rows while the advances stay unhinted.
+    const FT_UInt index = FT_Get_Char_Index(ft, codePoint);
+    if (FT_Load_Glyph(ft, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return false;
+    if (FT_Render_Glyph(ft->glyph, FT_RENDER_MODE_LIGHT) != 0) return false;
+    const FT_Bitmap& bitmap = ft->glyph->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.num_grays < 2) return false;
+    glyph->left = ft->glyph->bitmap_left;
+    glyph->top = ft->glyph->bitmap_top;
+    glyph->width = static_cast<int>(bitmap.width);
+    glyph->height = static_cast<int>(bitmap.rows);
+    glyph->stride = (glyph->width + 3) & ~3;
+    glyph->rows.assign((static_cast<std::size_t>(glyph->stride) * glyph->height + 3) / 4, 0);
+    const int levels = bitmap.num_grays - 1;
+    for (int y = 0; y < glyph->height; ++y) {
+        // A negative pitch lays the rows out bottom-up.
+        const int row = bitmap.pitch >= 0 ? y : glyph->height - 1 - y;
+        const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * std::abs(bitmap.pitch);
+        std::uint8_t* target = glyph->Bytes() + static_cast<std::size_t>(y) * glyph->stride;
+        if (levels == 255) {
+            std::memcpy(target, source, static_cast<std::size_t>(glyph->width));
+            continue;
+        }
+        for (int x = 0; x < glyph->width; ++x)
+            target[x] = static_cast<std::uint8_t>((source[x] * 255 + levels / 2) / levels);
+    }
     return true;
 }

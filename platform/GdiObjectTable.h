@@ -29,6 +29,12 @@ struct DeviceContextState {
     POINT windowOrg{0, 0};
     // Where LineTo starts, in logical units.
     POINT position{0, 0};
+    // Text: its colour, the background colour and mode (OPAQUE 2 fills the
+    // text's cell, TRANSPARENT 1 does not) and the alignment flags (TA_*).
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 255);
+    int bkMode = 2;
+    UINT textAlign = 0;
 };
 
 // A brush: one colour, or none (the null brush paints nothing).

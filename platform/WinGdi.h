@@ -1,14 +1,15 @@
-// The drawing interface of the stand-in, as far as the code above measures
-// and shapes windows: device contexts, fonts, text measurement and regions.
-// Raster drawing on memory contexts is in gdi/WinGdiRaster.h; text is not
-// drawn yet. Text is measured with FreeType from the Nanum
-// Gothic font files (see FontEngine), whatever face a logical font names, so
-// that measurements are the same on every machine.
+// The drawing interface of the stand-in: device contexts, fonts, text
+// measurement, text layout and regions. Raster drawing is in
+// gdi/WinGdiRaster.h, drawing text lines in gdi/WinGdiTextDraw.h. Text is
+// measured and drawn with FreeType from the Nanum Gothic font files (see
+// FontEngine), whatever face a logical font names, so that measurements and
+// glyphs are the same on every machine.
 #pragma once
 
 #include "platform/WinGdiTypes.h"
 #include "platform/WinUserTypes.h"
 #include "platform/gdi/WinGdiRaster.h"
+#include "platform/gdi/WinGdiTextDraw.h"
 
 // Stock objects.
 constexpr int SYSTEM_FONT = 13;
@@ -107,9 +108,14 @@ BOOL GetTextMetrics(HDC dc, LPTEXTMETRIC metrics);
 // Lines break at "\r\n", "\n" and "\r" unless DT_SINGLELINE; DT_WORDBREAK
 // also breaks between words (at blanks) that would pass the right edge; a
 // word wider than the rectangle stays whole. '&' marks a mnemonic unless
-// DT_NOPREFIX ("&&" is one '&'). DT_CALCRECT sets the rectangle's right and
-// bottom to the text's extent. Nothing is drawn; returns the text height
-// (with DT_VCENTER or DT_BOTTOM, the offset of the text's bottom from the
+// DT_NOPREFIX ("&&" is one '&'): the character after the first one is drawn
+// underlined. DT_CALCRECT sets the rectangle's right and bottom to the
+// text's extent and draws nothing. Otherwise each line is drawn as TextOut
+// draws it (colours, background mode), placed by DT_LEFT, DT_CENTER or
+// DT_RIGHT and, for a single line, DT_TOP, DT_VCENTER or DT_BOTTOM, and
+// clipped to the rectangle unless DT_NOCLIP; DT_END_ELLIPSIS ends a line
+// too wide for the rectangle with "...". Returns the text height (with
+// DT_VCENTER or DT_BOTTOM, the offset of the text's bottom from the
 // rectangle's top), 0 on failure. A negative length means a zero-terminated
 // text.
 int DrawText(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format);
