@@ -120,11 +120,6 @@ BOOL GetTextMetrics(HDC dc, LPTEXTMETRIC metrics);
 // text.
 int DrawText(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format);
 
-// Draws `count` UTF-16 code units with the context's font, text colour,
-// background colour and mode, the cell box's top left corner at (x, y).
-// `options`, `rect` and `dx` as the platform documents them.
-BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const INT* dx);
-
 // Regions: lists of rectangles.
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 HRGN CreateRectRgnIndirect(const RECT* rect);

@@ -256,7 +256,7 @@ TEST(GdiplusGraphicsTest, StringsAreDrawnInTheBrushColourInsideTheirMeasuredBox)
         ASSERT_EQ(graphics.DrawString(u"Hg", -1, &font, PointF(10, 8), &brush), Ok);
         EXPECT_EQ(GetCurrentObject(canvas.dc(), OBJ_FONT), selected) << "the context's font is left selected";
         const Ink ink = InkOn(canvas, 80, 40);
-        if (!ink.any) GTEST_SKIP() << "ExtTextOutW draws no glyphs yet";
+        ASSERT_TRUE(ink.any);
         EXPECT_TRUE(ink.tinted);
         EXPECT_NEAR(ink.lowestGreen, c.darkestGreen, 1) << std::hex << c.brush;
         EXPECT_GE(ink.left, 10);
@@ -275,7 +275,7 @@ TEST(GdiplusGraphicsTest, StringsKeepToTheirLayoutRectangleAndTheContextsOrigin)
     Graphics graphics(canvas.dc());
     ASSERT_EQ(graphics.DrawString(u"WWWW", 4, &font, RectF(0, 0, 6, 30), nullptr, &black), Ok);
     const Ink ink = InkOn(canvas, 80, 40);
-    if (!ink.any) GTEST_SKIP() << "ExtTextOutW draws no glyphs yet";
+    ASSERT_TRUE(ink.any);
     EXPECT_GE(ink.left, 20);
     EXPECT_LE(ink.right, 26) << "clipped to the layout's width";
     EXPECT_GE(ink.top, 10);
