@@ -20,6 +20,7 @@
 #include "platform/GdiplusBitmap.h"
 #include "tools/tests/XmlResTestSupport.h"
 #include "xmlui/XmlDescriptor.h"
+#include "xmlui/XmlImageRegion.h"
 #include "xmlui/XmlImageSystem.h"
 #include "xmlui/XmlScript.h"
 #include "xmlui/XmlScriptSystem.h"
@@ -205,6 +206,31 @@ TEST_F(SampleSkinImages, BackgroundsAreTheSizeOfTheirWindows) {
         const SIZE size = WindowSize(window);
         EXPECT_EQ(LONG(bitmap->GetWidth()), size.cx * frames);
         EXPECT_EQ(LONG(bitmap->GetHeight()), size.cy);
+    }
+}
+
+// The windows shaped by their background's magenta pixels lose their
+// rounded corners and nothing else: a key pixel elsewhere would punch a hole
+// through the window.
+TEST_F(SampleSkinImages, ShapedBackgroundsCutOnlyTheirCorners) {
+    constexpr LONG kCorner = 8;
+    for (const char* window : {"MainWindow", "MakeRoom"}) {
+        SCOPED_TRACE(window);
+        XmlImageRegion shape;
+        ASSERT_TRUE(shape.Load(PathOf(BackgroundOf(window)).c_str()));
+        const LONG w = shape.Width(), h = shape.Height();
+        for (POINT corner : {POINT{0, 0}, POINT{w - 1, 0}, POINT{0, h - 1}, POINT{w - 1, h - 1}})
+            EXPECT_TRUE(shape.IsKey(corner.x, corner.y)) << corner.x << "," << corner.y;
+        int holes = 0;
+        for (LONG y = 0; y < h; ++y)
+            for (LONG x = 0; x < w; ++x) {
+                const bool inCorner = (x < kCorner || x >= w - kCorner) && (y < kCorner || y >= h - kCorner);
+                if (!inCorner && shape.IsKey(x, y) && ++holes <= 5) ADD_FAILURE() << "key pixel at " << x << "," << y;
+            }
+        EXPECT_EQ(holes, 0);
+        // The pixels inside the rounding are the window's.
+        EXPECT_FALSE(shape.IsKey(kCorner, kCorner));
+        EXPECT_FALSE(shape.IsKey(w / 2, 0));
     }
 }
 
