@@ -50,11 +50,12 @@ LONG ListNumberOf(const CString& keyword) {
 }
 
 void ReadImageList(const LobbyXmlElement& element, LobbyModel& model) {
-    element.AllowOnly({"name", "count"});
+    element.AllowOnly({"name", "count", "image"});
     CString name = element.RequiredText("name");
     if (model.FindImageList(name) != nullptr) element.Fail("a second image list named " + name.str());
     LobbyImageList& list = model.AddImageList();
     list.name = name;
+    list.image = element.Text("image");
     list.count = element.RequiredNumber("count");
     if (list.count < 0) element.Fail("a negative count");
     for (const LobbyXmlElement& child : ChildrenOf(element)) {

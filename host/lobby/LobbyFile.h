@@ -2,7 +2,7 @@
 // system code page (code page 949), of our own design:
 //
 //   <LOBBY_INFO channel="1" lastroom="107" forbidden="0" sequence="0">
-//     <IMAGELIST name="roomimglist_poker_800" count="60">
+//     <IMAGELIST name="roomimglist_poker_800" count="60" image="roomimglist_poker_800">
 //       <KIND type="lroomicon" first="0" values="4"/>
 //       <KIND type="limitmoney" first="4" values="15" option="LEM"/>
 //     </IMAGELIST>
@@ -27,6 +27,8 @@
 //
 // A room's option text is built from gm, am, lem, abm, fbr and ph as
 // "GM=%d|AM=%d|LEM=%d|ABM=%d|FBR=%d|PH=%d|", or given whole as options="...".
+// An image list's "image" names the image of the skin's image registry
+// whose cells are the list's frames (optional).
 // Unknown elements or attributes, malformed numbers, duplicate ids and
 // references to unknown channels, users or rooms are errors.
 #pragma once

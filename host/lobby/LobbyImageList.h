@@ -18,6 +18,7 @@ struct LobbyImageList {
     };
 
     CString name;
+    CString image;   // the image (of the image registry) holding the frames; may be empty
     LONG count = 0;  // frames in the list
     std::vector<Kind> kinds;
 

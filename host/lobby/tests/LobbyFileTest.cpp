@@ -110,6 +110,26 @@ TEST(LobbyFileTest, RecordsAreBuiltFromReadableAttributes) {
     EXPECT_EQ(model.FindRoom(5)->state, 7);
 }
 
+// An image list names the image that holds its frames; the attribute may
+// be left out.
+TEST(LobbyFileTest, ImageListsNameTheirImages) {
+    LobbyModel model;
+    std::string error;
+    ASSERT_TRUE(LobbyFile::Load(kSampleLobby, model, error)) << error;
+    for (const char* name : {"roomimglist_poker_800", "optionroominfo_poker", "roominfoviewback_poker_800"}) {
+        const LobbyImageList* list = model.FindImageList(name);
+        ASSERT_NE(list, nullptr) << name;
+        EXPECT_EQ(list->image, name);
+    }
+
+    LobbyModel own;
+    ASSERT_TRUE(LoadUtf8(Lobby(R"(<IMAGELIST name="a" count="2" image="strip.bmp"/><IMAGELIST name="b" count="1"/>)"),
+                         own, error))
+        << error;
+    EXPECT_EQ(own.FindImageList("a")->image, "strip.bmp");
+    EXPECT_TRUE(own.FindImageList("b")->image.IsEmpty());
+}
+
 struct BadLobby {
     const char* name;
     std::string text;

@@ -1,0 +1,1 @@
+"""Drawing of the sample skin's images (see scripts/make-skin-art.py)."""
