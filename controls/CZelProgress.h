@@ -1,7 +1,8 @@
 // Drawn progress bar. Answers the platform's progress messages (PBM_SETRANGE,
 // PBM_SETRANGE32, PBM_GETRANGE, PBM_SETPOS, PBM_GETPOS, PBM_DELTAPOS,
 // PBM_SETSTEP, PBM_STEPIT, PBM_SETBARCOLOR, PBM_SETBKCOLOR); the position
-// always stays inside the range.
+// always stays inside the range; PBM_STEPIT past the maximum goes on from the
+// minimum by what is left over.
 //
 // Face: the background colour, a one-pixel frame, and inside the frame the
 // bar filled to (position - minimum) / (maximum - minimum) of the inner
