@@ -51,6 +51,7 @@ public:
 
     // DT_LEFT, DT_CENTER or DT_RIGHT.
     void SetLineFormat(UINT format);
+    UINT GetLineFormat() const { return m_lineFormat; }
     // Shows or removes the scroll bar at the right edge.
     void ShowScrollBar(bool show);
     CZelScrollBar* GetScrollBar() { return m_scrollBar.m_hWnd != nullptr ? &m_scrollBar : nullptr; }

@@ -79,13 +79,16 @@ void CZelTicker::Reset() {
 }
 
 void CZelTicker::Start() {
-    if (m_hWnd == nullptr || GetMessageCount() == 0 || m_timer->IsRunning()) return;
+    if (!m_timer || m_hWnd == nullptr || GetMessageCount() == 0 || m_timer->IsRunning()) return;
     m_timer->Start(kTickInterval);
 }
 
-void CZelTicker::Stop() { m_timer->Stop(); }
+// The timer is gone only while the object is destroyed.
+void CZelTicker::Stop() {
+    if (m_timer) m_timer->Stop();
+}
 
-bool CZelTicker::IsRunning() const { return m_timer->IsRunning() != FALSE; }
+bool CZelTicker::IsRunning() const { return m_timer && m_timer->IsRunning() != FALSE; }
 
 size_t CZelTicker::GetCurrentIndex() const {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -137,6 +137,7 @@ TEST_F(XmlNewControlsTest, TypeElementsReachTheControls) {
     ASSERT_NE(chat, nullptr);
     ASSERT_EQ(chat->GetLines().size(), 1u);
     EXPECT_STREQ(chat->GetLines()[0], "Welcome");
+    EXPECT_EQ(chat->GetLineFormat(), DT_RIGHT);
     ASSERT_NE(chat->GetScrollBar(), nullptr);
     EXPECT_TRUE(chat->GetScrollBar()->GetImage().Find("scroll_v.bmp") >= 0);
 
