@@ -3,6 +3,7 @@
 #include <new>
 
 #include "xmlui/XmlAttribute.h"
+#include "xmlui/XmlAvatar.h"
 #include "xmlui/XmlAvatarControl.h"
 #include "xmlui/XmlButton.h"
 #include "xmlui/XmlButtonControl.h"
@@ -17,27 +18,37 @@
 #include "xmlui/XmlEditControl.h"
 #include "xmlui/XmlFormatDraw.h"
 #include "xmlui/XmlFormatDrawControl.h"
+#include "xmlui/XmlGroup.h"
 #include "xmlui/XmlGroupControl.h"
 #include "xmlui/XmlLink.h"
 #include "xmlui/XmlLinkControl.h"
 #include "xmlui/XmlListControl.h"
 #include "xmlui/XmlNormalContainer.h"
 #include "xmlui/XmlNormalWnd.h"
+#include "xmlui/XmlNumberDraw.h"
 #include "xmlui/XmlNumberDrawControl.h"
 #include "xmlui/XmlPicture.h"
 #include "xmlui/XmlPictureControl.h"
+#include "xmlui/XmlProgress.h"
 #include "xmlui/XmlProgressControl.h"
 #include "xmlui/XmlRadio.h"
 #include "xmlui/XmlRadioControl.h"
+#include "xmlui/XmlRichEdit.h"
 #include "xmlui/XmlRichEditControl.h"
+#include "xmlui/XmlScroll.h"
 #include "xmlui/XmlScrollControl.h"
+#include "xmlui/XmlSelectColor.h"
 #include "xmlui/XmlSelectColorControl.h"
 #include "xmlui/XmlText.h"
 #include "xmlui/XmlTextControl.h"
+#include "xmlui/XmlTextDraw.h"
 #include "xmlui/XmlTextDrawControl.h"
+#include "xmlui/XmlTicker.h"
 #include "xmlui/XmlTickerControl.h"
+#include "xmlui/XmlToolTip.h"
 #include "xmlui/XmlToolTipControl.h"
 #include "xmlui/XmlType.h"
+#include "xmlui/XmlWeb.h"
 #include "xmlui/XmlWebControl.h"
 
 namespace {
@@ -72,17 +83,28 @@ void XmlUIFactory::SetWindowClasses() {
         DWORD type;
         CRuntimeClass* windowClass;
     } classes[] = {
-        {1, RUNTIME_CLASS(XmlNormalWnd)},    // CTRL_TYPE_NORMAL
-        {2, RUNTIME_CLASS(XmlDialog)},       // CTRL_TYPE_DIALOG
-        {5, RUNTIME_CLASS(XmlComboBox)},     // CTRL_TYPE_COMBOBOX
-        {6, RUNTIME_CLASS(XmlEdit)},         // CTRL_TYPE_EDIT
-        {8, RUNTIME_CLASS(XmlText)},         // CTRL_TYPE_TEXT
-        {9, RUNTIME_CLASS(XmlLink)},         // CTRL_TYPE_LINK
-        {10, RUNTIME_CLASS(XmlButton)},      // CTRL_TYPE_BUTTON
-        {11, RUNTIME_CLASS(XmlCheck)},       // CTRL_TYPE_CHECK
-        {12, RUNTIME_CLASS(XmlRadio)},       // CTRL_TYPE_RADIO
-        {14, RUNTIME_CLASS(XmlPicture)},     // CTRL_TYPE_PICTURE
-        {20, RUNTIME_CLASS(XmlFormatDraw)},  // CTRL_TYPE_FORMATDRAW
+        {1, RUNTIME_CLASS(XmlNormalWnd)},     // CTRL_TYPE_NORMAL
+        {2, RUNTIME_CLASS(XmlDialog)},        // CTRL_TYPE_DIALOG
+        {4, RUNTIME_CLASS(XmlRichEdit)},      // CTRL_TYPE_RICHEDIT
+        {5, RUNTIME_CLASS(XmlComboBox)},      // CTRL_TYPE_COMBOBOX
+        {6, RUNTIME_CLASS(XmlEdit)},          // CTRL_TYPE_EDIT
+        {7, RUNTIME_CLASS(XmlGroup)},         // CTRL_TYPE_GROUP
+        {8, RUNTIME_CLASS(XmlText)},          // CTRL_TYPE_TEXT
+        {9, RUNTIME_CLASS(XmlLink)},          // CTRL_TYPE_LINK
+        {10, RUNTIME_CLASS(XmlButton)},       // CTRL_TYPE_BUTTON
+        {11, RUNTIME_CLASS(XmlCheck)},        // CTRL_TYPE_CHECK
+        {12, RUNTIME_CLASS(XmlRadio)},        // CTRL_TYPE_RADIO
+        {13, RUNTIME_CLASS(XmlAvatar)},       // CTRL_TYPE_AVATAR
+        {14, RUNTIME_CLASS(XmlPicture)},      // CTRL_TYPE_PICTURE
+        {15, RUNTIME_CLASS(XmlTicker)},       // CTRL_TYPE_TICKER
+        {16, RUNTIME_CLASS(XmlSelectColor)},  // CTRL_TYPE_SELCOLOR
+        {17, RUNTIME_CLASS(XmlScroll)},       // CTRL_TYPE_SCROLL
+        {18, RUNTIME_CLASS(XmlToolTip)},      // CTRL_TYPE_TOOLTIP
+        {19, RUNTIME_CLASS(XmlWeb)},          // CTRL_TYPE_WEB
+        {20, RUNTIME_CLASS(XmlFormatDraw)},   // CTRL_TYPE_FORMATDRAW
+        {21, RUNTIME_CLASS(XmlTextDraw)},     // CTRL_TYPE_TEXTDRAW
+        {22, RUNTIME_CLASS(XmlNumberDraw)},   // CTRL_TYPE_NUMBERDRAW
+        {23, RUNTIME_CLASS(XmlProgress)},     // CTRL_TYPE_PROGRESS
     };
     for (const auto& entry : classes)
         if (m_prototypes[entry.type]) m_prototypes[entry.type]->SetWindowClass(entry.windowClass);

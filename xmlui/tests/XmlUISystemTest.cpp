@@ -17,6 +17,7 @@
 #include "xmlui/XmlDialogContainer.h"
 #include "xmlui/XmlEditControl.h"
 #include "xmlui/XmlFormatDrawControl.h"
+#include "xmlui/XmlGroup.h"
 #include "xmlui/XmlGroupControl.h"
 #include "xmlui/XmlLinkControl.h"
 #include "xmlui/XmlListControl.h"
@@ -217,7 +218,10 @@ TEST_F(UISystem, ClonesShareThePartsOnlyWhenAskedAndAlwaysTheWindowClass) {
 TEST_F(UISystem, WindowObjectsComeFromTheWindowClassTakenOverFromThePrototype) {
     XmlUIFactory* factory = XmlUIFactory::GetInstance();
     DWORD group = XmlType::GetInstance()->GetControlType("CTRL_TYPE_GROUP");
-    EXPECT_EQ(factory->CreateDescriptor(group)->CreateWindowObject(), nullptr);  // no class yet
+    CRuntimeClass* const original = factory->GetPrototype(group)->GetWindowClass();
+    EXPECT_EQ(original, RUNTIME_CLASS(XmlGroup));
+    factory->GetPrototype(group)->SetWindowClass(nullptr);
+    EXPECT_EQ(factory->CreateDescriptor(group)->CreateWindowObject(), nullptr);  // no class
 
     factory->GetPrototype(group)->SetWindowClass(RUNTIME_CLASS(TestXmlWindow));
     std::unique_ptr<CWnd> window(factory->CreateDescriptor(group)->CreateWindowObject());
@@ -230,6 +234,7 @@ TEST_F(UISystem, WindowObjectsComeFromTheWindowClassTakenOverFromThePrototype) {
     // Nor does a class that cannot be created.
     factory->GetPrototype(group)->SetWindowClass(RUNTIME_CLASS(TestUncreatableWindow));
     EXPECT_EQ(factory->CreateDescriptor(group)->CreateWindowObject(), nullptr);
+    factory->GetPrototype(group)->SetWindowClass(original);
 }
 
 class RecordingWndFactory : public XmlCustomWndFactory {
