@@ -45,10 +45,14 @@ void CZelPaint::Frame(HDC dc, const RECT& rect, COLORREF color) {
     ::DeleteObject(brush);
 }
 
-void CZelPaint::Text(HDC dc, const char* text, const RECT& rect, UINT format) {
+void CZelPaint::Text(HDC dc, const char* text, const RECT& rect, UINT format, COLORREF color) {
     if (text == nullptr || *text == '\0') return;
     RECT area = rect;
+    const int mode = ::SetBkMode(dc, TRANSPARENT);
+    const COLORREF previous = ::SetTextColor(dc, color);
     ::DrawText(dc, text, -1, &area, format);
+    ::SetTextColor(dc, previous);
+    ::SetBkMode(dc, mode);
 }
 
 SIZE CZelPaint::MeasureText(HDC dc, const char* text) {

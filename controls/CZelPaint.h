@@ -12,8 +12,10 @@ public:
     static void Fill(HDC dc, const RECT& rect, COLORREF color);
     // A one-pixel frame just inside `rect`.
     static void Frame(HDC dc, const RECT& rect, COLORREF color);
-    // Draws `text` in `rect` with DrawText's `format`, in the context's font.
-    static void Text(HDC dc, const char* text, const RECT& rect, UINT format);
+    // Draws `text` in `rect` with DrawText's `format`, in the context's font
+    // and `color`, over what is there (the context's text colour and mode
+    // are left as they were).
+    static void Text(HDC dc, const char* text, const RECT& rect, UINT format, COLORREF color = RGB(0, 0, 0));
     // The extent of one line of `text` in the context's font ({0, 0} on failure).
     static SIZE MeasureText(HDC dc, const char* text);
     // The height of a line of the context's font (at least 1).

@@ -122,8 +122,7 @@ TEST_F(RichEditTest, TheFaceIsTheBackgroundWithTheVisibleLinesInRows) {
     m_edit.AppendLine("only one line");
     PaintCanvas canvas(120, height, RGB(1, 2, 3));
     m_edit.PaintInto(canvas);
-    if (canvas.CountOther(RECT{0, 0, 120, height}, CZelRichEdit::kBackground) == 0)
-        GTEST_SKIP() << "glyphs not drawn";
+    ASSERT_GT(canvas.CountOther(RECT{0, 0, 120, height}, CZelRichEdit::kBackground), 0) << "no glyph drawn";
     EXPECT_GT(canvas.CountOther(RECT{0, 0, 120, m_line}, CZelRichEdit::kBackground), 0);
     EXPECT_EQ(canvas.CountOther(RECT{0, m_line, 120, height}, CZelRichEdit::kBackground), 0);
     EXPECT_EQ(canvas.CountOther(RECT{0, 0, CZelRichEdit::kIndent, height}, CZelRichEdit::kBackground), 0);

@@ -66,7 +66,7 @@ TEST_F(DrawnTextTest, TheNumberIsDrawnGroupedAgainstTheRightEdge) {
     number.PaintInto(canvas);
     const int width = CZelPaint::MeasureText(canvas.dc(), "-1,234,567").cx;
     ASSERT_GT(width, CZelPaint::MeasureText(canvas.dc(), "-1234567").cx);  // the commas take room
-    if (canvas.CountOther(RECT{0, 0, 160, 24}, kFill) == 0) GTEST_SKIP() << "glyphs not drawn";
+    ASSERT_GT(canvas.CountOther(RECT{0, 0, 160, 24}, kFill), 0) << "no glyph drawn";
     EXPECT_EQ(canvas.CountOther(RECT{0, 0, 160 - width, 24}, kFill), 0);
 }
 
@@ -80,10 +80,11 @@ TEST_F(DrawnTextTest, TheTextDrawFillsItsBackgroundOnlyWhenItHasOne) {
     const RECT place = label.GetTextRect(RECT{0, 0, 120, 30}, size);
     EXPECT_EQ(place.bottom, 30);
     EXPECT_EQ(place.left, (120 - size.cx) / 2);
-    // Nothing but the text's own place may change.
+    // Nothing but the text's own place may change (the last glyph's
+    // anti-aliased edge may reach one pixel past its advance).
     EXPECT_EQ(bare.CountOther(RECT{0, 0, 120, place.top}, kFill), 0);
     EXPECT_EQ(bare.CountOther(RECT{0, 0, place.left, 30}, kFill), 0);
-    EXPECT_EQ(bare.CountOther(RECT{place.right, 0, 120, 30}, kFill), 0);
+    EXPECT_EQ(bare.CountOther(RECT{place.right + 1, 0, 120, 30}, kFill), 0);
 
     label.SetBackground(RGB(0x20, 0x40, 0x60));
     PaintCanvas filled(120, 30, kFill);

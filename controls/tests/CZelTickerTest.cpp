@@ -117,7 +117,7 @@ TEST_F(TickerTest, TheFaceIsTheBackgroundWithTheTextAtItsOffset) {
     Tick(kWidth / 2);
     m_ticker.PaintInto(canvas);
     const int inked = canvas.CountOther(RECT{0, 0, kWidth, kHeight}, CZelTicker::kBackground);
-    if (inked == 0) GTEST_SKIP() << "glyphs not drawn";
+    ASSERT_GT(inked, 0) << "no glyph drawn";
     const SIZE size = m_ticker.GetMessageSize(0);
     EXPECT_EQ(canvas.CountOther(RECT{0, 0, kWidth / 2, kHeight}, CZelTicker::kBackground), 0);
     EXPECT_EQ(canvas.CountOther(RECT{kWidth / 2 + size.cx, 0, kWidth, kHeight}, CZelTicker::kBackground), 0);
