@@ -9,6 +9,7 @@
 #include "platform/WinGdiTypes.h"
 #include "platform/WinUserTypes.h"
 #include "platform/gdi/WinGdiRaster.h"
+#include "platform/gdi/WinGdiTextState.h"
 
 // Stock objects.
 constexpr int SYSTEM_FONT = 13;
