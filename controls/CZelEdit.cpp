@@ -151,11 +151,16 @@ void CZelEdit::SetSel(int start, int end) {
     GetWindowText(text);
     const int length = text.GetLength();
     if (start < 0) {
-        m_anchor = m_caret;  // no selection; the caret stays
+        m_anchor = m_caret = CharStart(text, std::min(m_caret, length));  // no selection; the caret stays
     } else {
+        start = std::min(start, length);
         if (end < 0 || end > length) end = length;
-        m_anchor = CharStart(text, std::min(start, length));
-        m_caret = CharStart(text, end);
+        // A double-byte character is selected whole or not at all.
+        const int low = CharStart(text, std::min(start, end));
+        int high = CharStart(text, std::max(start, end));
+        if (high < std::max(start, end)) high += CharLengthCP949(text.GetString() + high, text.GetString() + length);
+        m_anchor = start <= end ? low : high;
+        m_caret = start <= end ? high : low;
     }
     if (m_hWnd != nullptr) Invalidate();
 }
