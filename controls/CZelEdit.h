@@ -9,8 +9,8 @@
 // The selection runs between an anchor and the caret (byte offsets; a
 // double-byte character partly inside is selected whole): EM_SETSEL sets
 // them (start -1 removes the selection, end -1 is the end of the text),
-// EM_GETSEL reads them, EM_REPLACESEL replaces the selection. Text set as a whole puts the caret at
-// its end, so typing goes on after it.
+// EM_GETSEL reads them, EM_REPLACESEL replaces the selection. Text set as a
+// whole puts the caret at its end, so typing goes on after it.
 //
 // Face: a white field, the text kMargin pixels in from the side of its
 // alignment and centred in height, the selection on the highlight colour in
