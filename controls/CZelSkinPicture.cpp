@@ -18,10 +18,12 @@ std::mutex& CacheLock() {
     return lock;
 }
 
-// Path -> picture; a null entry marks a file that did not decode.
+// Path -> picture; a null entry marks a file that did not decode. Never
+// destroyed: pictures kept to the end of the program would otherwise delete
+// their bitmaps after the bitmap table itself has gone.
 std::map<std::string, Entry>& Cache() {
-    static std::map<std::string, Entry> cache;
-    return cache;
+    static auto* cache = new std::map<std::string, Entry>();
+    return *cache;
 }
 
 bool FileExists(LPCSTR path) {
