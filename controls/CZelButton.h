@@ -1,7 +1,12 @@
 // Skinned push button. A click (press and release of the left button inside
 // it, or BM_CLICK) sends BN_CLICKED to the parent. Its face is a picture file
-// set by path (SetImage); the face shows the button's state (normal, pressed,
-// disabled) and the caption is drawn over it with the button's font.
+// set by path (SetImage): a strip of cells drawn by the control's image style,
+// one per state (normal 0, hover 1, pressed 2, disabled 3; a strip of fewer
+// cells shows cell 0 for the missing ones). Without a picture the face is a
+// plain raised 3D button, sunken while pressed. The caption is drawn centred
+// over the face with the button's font and text colour (grey when disabled).
+// The pointer over an enabled button makes it hover until it moves out or
+// leaves (WM_MOUSELEAVE, asked for with TrackMouseEvent).
 #pragma once
 
 #include "controls/CZelControlWnd.h"
@@ -11,7 +16,9 @@
 class CZelButton : public CZelControlWnd {
     DECLARE_DYNAMIC(CZelButton)
 public:
-    enum class FaceState { Normal, Pressed, Disabled };
+    enum class FaceState { Normal, Pressed, Disabled, Hover };
+    // The cell of the face picture that shows a state.
+    static UINT CellOf(FaceState state);
 
     CZelButton() = default;
 
@@ -23,8 +30,10 @@ public:
     // The path of the face picture ("" while the button has none).
     const CString& GetImagePath() const { return m_imagePath; }
     BOOL HasImage() const { return m_imagePath.IsEmpty() ? FALSE : TRUE; }
-    // Which part of the face the button shows now.
+    // Which part of the face the button shows now: disabled, else pressed,
+    // else hover, else normal.
     FaceState GetFaceState() const;
+    BOOL IsHover() const { return m_hover ? TRUE : FALSE; }
 
     // Clicks the button as the user would; nothing when it is disabled.
     void Click();
@@ -37,7 +46,13 @@ protected:
     void OnPaintControl(HDC dc, const RECT& client) override;
     // Check state for BM_GETSTATE (none on a push button).
     virtual WPARAM GetCheckState() const { return BST_UNCHECKED; }
+    // The caption's colour now (grey when disabled).
+    COLORREF CaptionColor() const;
 
 private:
+    void OnMouseMove(LPARAM lParam);
+    void SetHover(bool hover);
+
     CString m_imagePath;
+    bool m_hover = false;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "controls/CZelFacePainter.h"
+
 IMPLEMENT_DYNAMIC(CZelComboBox, CZelControlWnd)
 
 CZelComboBox::~CZelComboBox() {
@@ -156,10 +158,34 @@ void CZelComboBox::PickItem(int index) {
 
 void CZelComboBox::OnClicked() { ShowDropDown(!GetDroppedState()); }
 
+COLORREF CZelComboBox::DrawColorOf(int index) const {
+    const COLORREF color = GetItemColor(index);
+    return color == kDefaultColor ? GetTextColor() : color;
+}
+
+RECT CZelComboBox::ArrowButtonRect() const {
+    const RECT field = EditFieldRect();
+    if (!HasDropDownStyle()) return RECT{field.right, field.top, field.right, field.bottom};
+    RECT client{};
+    GetClientRect(&client);
+    const LONG width = field.bottom - field.top;
+    return RECT{std::max(client.left, client.right - width) + 1, field.top + 1, client.right - 1, field.bottom - 1};
+}
+
 void CZelComboBox::OnPaintControl(HDC dc, const RECT& client) {
+    const RECT field{client.left, client.top, client.right, EditFieldRect().bottom};
+    const bool enabled = IsWindowEnabled() != FALSE;
+    CZelFacePainter::Fill(dc, field, enabled ? CZelFacePainter::kWindow : CZelFacePainter::kFace);
+    CZelFacePainter::Frame(dc, field, CZelFacePainter::kFrame);
+    const RECT button = ArrowButtonRect();
+    if (button.right > button.left) {
+        CZelFacePainter::Edge3D(dc, button, GetDroppedState() != FALSE);
+        CZelFacePainter::DownArrow(dc, button, enabled ? CZelFacePainter::kText : CZelFacePainter::kGrayText);
+    }
     if (HasEditStyle() || m_selection < 0) return;
-    RECT text{client.left + 2, client.top, client.right - (client.bottom - client.top), client.bottom};
-    ::DrawText(dc, GetLBText(m_selection), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    RECT text{field.left + kFieldEdge, field.top, button.left, field.bottom};
+    CZelFacePainter::Text(dc, GetLBText(m_selection), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX,
+                          enabled ? DrawColorOf(m_selection) : CZelFacePainter::kGrayText);
 }
 
 bool CZelComboBox::HasEditStyle() const {

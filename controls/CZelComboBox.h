@@ -99,6 +99,12 @@ public:
     // changed, CBN_SELCHANGE.
     void PickItem(int index);
 
+    // The colour item `index` is drawn in: its own, or the control's text
+    // colour for kDefaultColor.
+    COLORREF DrawColorOf(int index) const;
+    // Where the arrow button is drawn (empty for CBS_SIMPLE).
+    RECT ArrowButtonRect() const;
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/CZelComboBox.h"
+#include "controls/CZelFacePainter.h"
 
 IMPLEMENT_DYNAMIC(CZelComboList, CZelControlWnd)
 
@@ -68,16 +69,36 @@ LRESULT CZelComboList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+int CZelComboList::GetHighlightedItem() const {
+    if (m_hotItem >= 0) return m_hotItem;
+    return m_combo != nullptr ? m_combo->GetCurSel() : -1;
+}
+
+RECT CZelComboList::RowRect(int index) const {
+    RECT client{};
+    if (m_hWnd != nullptr) GetClientRect(&client);
+    const LONG top = static_cast<LONG>((index - m_topIndex) * m_itemHeight);
+    return RECT{client.left + 1, top, client.right - 1, top + m_itemHeight};
+}
+
 void CZelComboList::OnPaintControl(HDC dc, const RECT& client) {
+    CZelFacePainter::Fill(dc, client, CZelFacePainter::kWindow);
     if (m_combo == nullptr) return;
     HGDIOBJ previous = m_combo->GetFont() != nullptr ? ::SelectObject(dc, m_combo->GetFont()) : nullptr;
+    const int highlighted = GetHighlightedItem();
     int last = std::min(m_combo->GetCount(), m_topIndex + VisibleRows());
     for (int index = m_topIndex; index < last; ++index) {
-        LONG top = static_cast<LONG>((index - m_topIndex) * m_itemHeight);
-        RECT row{client.left + 2, top, client.right - 2, top + m_itemHeight};
-        CString text = m_combo->GetLBText(index);
-        ::DrawText(dc, text, -1, &row, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        const RECT row = RowRect(index);
+        COLORREF color = m_combo->DrawColorOf(index);
+        if (index == highlighted) {
+            CZelFacePainter::Fill(dc, row, CZelFacePainter::kHighlight);
+            color = CZelFacePainter::kHighlightText;
+        }
+        RECT text{row.left + 1, row.top, row.right - 1, row.bottom};
+        CZelFacePainter::Text(dc, m_combo->GetLBText(index), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX,
+                              color);
     }
+    CZelFacePainter::Frame(dc, client, CZelFacePainter::kDarkShadow);
     if (previous != nullptr) ::SelectObject(dc, previous);
 }
 

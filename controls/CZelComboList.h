@@ -2,8 +2,9 @@
 // box, owned by the combo box's top-level window, that shows the items of the
 // combo box one per row, as many rows as fit down to the combo box's dropped
 // height (one at least) and no more than there are items. Releasing the left
-// button over an item picks it (CZelComboBox::PickItem); the item under the
-// pointer is highlighted.
+// button over an item picks it (CZelComboBox::PickItem). Face: white rows in
+// a dark frame; the item under the pointer, else the combo box's selection,
+// is on the highlight colour in the highlight text colour.
 #pragma once
 
 #include "controls/CZelControlWnd.h"
@@ -24,6 +25,10 @@ public:
     int GetItemHeight() const { return m_itemHeight; }
     int GetTopIndex() const { return m_topIndex; }
     int GetHotItem() const { return m_hotItem; }
+    // The row drawn highlighted, or -1.
+    int GetHighlightedItem() const;
+    // The row of an item, in client coordinates (it may lie outside).
+    RECT RowRect(int index) const;
     // Scrolls so that the item is among the visible rows.
     void EnsureVisible(int index);
     // The item at a point in client coordinates, or -1.

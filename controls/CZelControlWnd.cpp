@@ -48,6 +48,9 @@ LRESULT CZelControlWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT:
             Paint();
             return 0;
+        case WM_PRINTCLIENT:
+            PaintInto(reinterpret_cast<HDC>(wParam));
+            return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             OnButtonDown();
@@ -106,15 +109,37 @@ void CZelControlWnd::OnButtonUp(LPARAM lParam) {
     if (IsWindowEnabled() && IsInClient(point)) OnClicked();
 }
 
+void CZelControlWnd::SetTextColor(COLORREF color) {
+    m_textColor = color;
+    if (m_hWnd != nullptr) Invalidate();
+}
+
+void CZelControlWnd::TrackMouseLeave() const {
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
+    ::TrackMouseEvent(&track);
+}
+
 void CZelControlWnd::Paint() {
     PAINTSTRUCT paint{};
     HDC dc = ::BeginPaint(m_hWnd, &paint);
     if (dc == nullptr) return;
     ++m_paintCount;
+    PaintInto(dc);
+    ::EndPaint(m_hWnd, &paint);
+}
+
+BOOL CZelControlWnd::PaintInto(HDC dc) {
+    if (dc == nullptr || m_hWnd == nullptr) return FALSE;
     HGDIOBJ previous = m_font != nullptr ? ::SelectObject(dc, m_font) : nullptr;
+    const COLORREF textColor = ::GetTextColor(dc);
+    const COLORREF bkColor = ::GetBkColor(dc);
+    const int bkMode = ::GetBkMode(dc);
     RECT client{};
     GetClientRect(&client);
     OnPaintControl(dc, client);
+    if (bkMode != 0) ::SetBkMode(dc, bkMode);
+    if (bkColor != CLR_INVALID) ::SetBkColor(dc, bkColor);
+    if (textColor != CLR_INVALID) ::SetTextColor(dc, textColor);
     if (previous != nullptr) ::SelectObject(dc, previous);
-    ::EndPaint(m_hWnd, &paint);
+    return TRUE;
 }

@@ -2,7 +2,9 @@
 // the control's own (registered on first use; the object answers its
 // messages through the framework's window procedure), the font its parent
 // gives it, press-and-release click tracking, painting through BeginPaint,
-// and the WM_COMMAND notifications it sends its parent.
+// and the WM_COMMAND notifications it sends its parent. WM_PRINTCLIENT
+// paints the client area into the context in wParam with the same code as
+// WM_PAINT (renderers and tests paint a control into a memory context).
 #pragma once
 
 #include "controls/CZelImageStyle.h"
@@ -29,6 +31,13 @@ public:
     // mask colour, alpha value, cells and regions).
     void SetImageStyle(const CZelImageStyle& style) { m_imageStyle = style; }
     const CZelImageStyle& GetImageStyle() const { return m_imageStyle; }
+    // Colour of the control's text (black unless set); repaints.
+    void SetTextColor(COLORREF color);
+    COLORREF GetTextColor() const { return m_textColor; }
+    // Paints the client area into `dc` as WM_PAINT would (the control's font
+    // selected, the context's state restored). FALSE for a null context or
+    // a control without a window.
+    BOOL PaintInto(HDC dc);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -48,6 +57,8 @@ protected:
     BOOL IsInClient(POINT point) const;
     // Ends a press without a click (the button state goes back to normal).
     void CancelPress();
+    // Asks the window system for WM_MOUSELEAVE when the pointer leaves.
+    void TrackMouseLeave() const;
 
 private:
     void OnButtonDown();
@@ -57,5 +68,6 @@ private:
     HFONT m_font = nullptr;
     bool m_pressed = false;
     int m_paintCount = 0;
+    COLORREF m_textColor = 0x000000;
     CZelImageStyle m_imageStyle;
 };

@@ -1,9 +1,21 @@
 // Skinned single-line edit control. Its text is the window text; typing
-// (WM_CHAR) appends at the end or, with backspace, removes the last character
-// (a double-byte character of code page 949 as a whole), held to the text
-// limit (EM_LIMITTEXT; EN_MAXTEXT when a character does not fit). Every change
-// of the text, typed or set, sends EN_CHANGE to the parent; ES_READONLY
-// refuses typing and ES_NUMBER refuses anything but digits.
+// (WM_CHAR) replaces the selection, or inserts at the caret, and backspace
+// removes the selection or the character before the caret (a double-byte
+// character of code page 949 as a whole), held to the text limit
+// (EM_LIMITTEXT; EN_MAXTEXT when a character does not fit). Every change of
+// the text, typed or set, sends EN_CHANGE to the parent; ES_READONLY refuses
+// typing and ES_NUMBER refuses anything but digits.
+//
+// The selection runs between an anchor and the caret (byte offsets; a
+// double-byte character partly inside is selected whole): EM_SETSEL sets
+// them (start -1 removes the selection, end -1 is the end of the text),
+// EM_GETSEL reads them, EM_REPLACESEL replaces the selection. Text set as a
+// whole puts the caret at its end, so typing goes on after it.
+//
+// Face: a white field, the text kMargin pixels in from the side of its
+// alignment and centred in height, the selection on the highlight colour in
+// the highlight text colour, and while the control has the focus a one-pixel
+// caret line as high as the font at the caret.
 #pragma once
 
 #include "controls/CZelControlWnd.h"
@@ -32,6 +44,16 @@ public:
     void SetArrowKeyTarget(HWND target) { m_arrowKeyTarget = target; }
     void SetModify(BOOL modified) { m_modified = modified != FALSE; }
 
+    static constexpr int kMargin = 2;
+
+    // Selects bytes [start, end) (see above).
+    void SetSel(int start, int end);
+    // The selection's first and last-plus-one byte offsets.
+    void GetSel(int& start, int& end) const;
+    int GetCaret() const { return m_caret; }
+    // Replaces the selection with `text` (not held to the limit).
+    void ReplaceSel(LPCSTR text);
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
@@ -41,13 +63,22 @@ protected:
 private:
     void OnChar(BYTE ch);
     void Backspace();
-    // Appends typed bytes (one character) when they fit the limit.
-    void Append(const char* bytes, int length);
-    void ReplaceText(const CString& text);
+    // Types bytes (one character) over the selection when they fit the limit.
+    void Type(const char* bytes, int length);
+    // Stores a typed change: the text and the caret after it.
+    void ReplaceText(const CString& text, int caret);
+    // The text as shown (masked for ES_PASSWORD) and where a byte offset of
+    // the text falls in it.
+    CString DisplayText(const CString& text) const;
+    int DisplayOffset(const CString& text, int offset) const;
+    // The offset moved back to the start of the character it falls in.
+    static int CharStart(const CString& text, int offset);
     bool AcceptsTyping(BYTE ch) const;
 
     UINT m_limit = kDefaultLimit;
     bool m_modified = false;
     BYTE m_leadByte = 0;  // first byte of a double-byte character being typed
     HWND m_arrowKeyTarget = nullptr;
+    int m_anchor = 0;
+    int m_caret = 0;
 };

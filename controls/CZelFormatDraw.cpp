@@ -1,5 +1,7 @@
 #include "controls/CZelFormatDraw.h"
 
+#include "controls/CZelFacePainter.h"
+#include "controls/CZelImagePainter.h"
 #include "platform/WinUserControls.h"
 
 IMPLEMENT_DYNAMIC(CZelFormatDraw, CZelControlWnd)
@@ -66,13 +68,36 @@ void CZelFormatDraw::OnClicked() {
     ::SendMessage(parent, WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
 }
 
-void CZelFormatDraw::OnPaintControl(HDC dc, const RECT& /*client*/) {
+namespace {
+
+void DrawImageRun(HDC dc, const CZelFormatRun& run) {
+    std::shared_ptr<const CZelSkinPicture> picture = CZelSkinPicture::Load(run.image);
+    if (!picture) return;
+    CZelImageStyle style;
+    style.drawType = picture->HasAlpha() ? CZelImageStyle::kAlphaBlend : CZelImageStyle::kTransparent;
+    CZelImagePainter::DrawPart(dc, run.rect, *picture, RECT{0, 0, picture->Width(), picture->Height()}, style);
+}
+
+}  // namespace
+
+void CZelFormatDraw::OnPaintControl(HDC dc, const RECT& client) {
+    const COLORREF background = m_layout.GetBackgroundColor();
+    if (background != CZelFormatRun::NoColor) CZelFacePainter::Fill(dc, client, background);
     HGDIOBJ original = ::GetCurrentObject(dc, OBJ_FONT);
-    for (const CZelFormatRun& run : m_layout.GetRuns()) {
-        if (run.IsImage() || run.text.IsEmpty()) continue;
-        ::SelectObject(dc, run.font);
-        RECT rect = run.rect;
-        ::DrawText(dc, run.text, run.text.GetLength(), &rect, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    const auto& runs = m_layout.GetRuns();
+    for (size_t index = 0; index < runs.size(); ++index) {
+        const CZelFormatRun& run = runs[index];
+        if (run.IsImage()) {
+            DrawImageRun(dc, run);
+            continue;
+        }
+        if (run.text.IsEmpty()) continue;
+        if (run.bkMode == OPAQUE)
+            CZelFacePainter::Fill(dc, run.rect, background != CZelFormatRun::NoColor ? background : 0xFFFFFF);
+        if (run.font != nullptr) ::SelectObject(dc, run.font);
+        const COLORREF color = GetRunColor(static_cast<int>(index));
+        CZelFacePainter::Text(dc, run.text, run.rect, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX,
+                              color != CZelFormatRun::NoColor ? color : GetTextColor());
     }
     if (original != nullptr) ::SelectObject(dc, original);
 }

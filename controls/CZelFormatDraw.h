@@ -1,7 +1,12 @@
 // Skinned format-drawing control: holds a copy of a format description (see
 // CZelFormatLayout for its keys and how it is laid out), lays it out at its
 // client width whenever the description, the size or the font changes, and
-// draws the text pieces with its fonts. A link under the pointer takes its
+// draws the pieces: the description's background colour over the client
+// area, text pieces in their fonts and colours (the control's text colour
+// when they name none; an OPAQUE piece on the background colour, white when
+// there is none), image pieces from their files stretched over their
+// rectangles (pictures with alpha blended, others with magenta left out). A
+// link under the pointer takes its
 // "hovercolor"; a click on a link ("LINK" or "LINKIMAGE") sends WM_NOTIFY
 // NM_CLICK to the parent with an NMFORMATDRAWCLICK naming the item and its
 // "target".

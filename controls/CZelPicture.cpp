@@ -1,5 +1,6 @@
 #include "controls/CZelPicture.h"
 
+#include "controls/CZelImagePainter.h"
 #include "controls/CZelMMTimer.h"
 #include "controls/CZelTRTimer.h"
 #include "controls/CZelWMTimer.h"
@@ -73,4 +74,9 @@ LRESULT CZelPicture::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CZelPicture::OnClicked() {
     if (GetStyle() & SS_NOTIFY) NotifyParent(STN_CLICKED);
+}
+
+void CZelPicture::OnPaintControl(HDC dc, const RECT& client) {
+    if (m_image.IsEmpty()) return;
+    CZelImagePainter::DrawCell(dc, client.left, client.top, m_image, GetImageStyle(), m_frame.load());
 }

@@ -1,6 +1,7 @@
-// Skinned picture box: shows the skin image of a name. The platform decodes
-// no image files, so the picture keeps the name it shows and repaints when it
-// changes. With SS_NOTIFY a click sends STN_CLICKED to the parent.
+// Skinned picture box: shows the skin image file of a path, its current frame
+// (a cell of the picture by the control's image style) at the top left
+// corner, and repaints when it changes. With SS_NOTIFY a click sends
+// STN_CLICKED to the parent.
 //
 // A multi-frame image animates: whoever loads the image tells the picture its
 // frame count, and while there is more than one frame a timer of the
@@ -52,6 +53,7 @@ public:
 protected:
     LPCSTR GetControlClassName() const override { return "ZelPicture"; }
     void OnClicked() override;
+    void OnPaintControl(HDC dc, const RECT& client) override;
 
 private:
     // Deletes the timer (waiting for a tick under way), then starts one of

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "controls/CZelFacePainter.h"
+
 IMPLEMENT_DYNAMIC(CZelRadioButton, CZelCheckBox)
 
 namespace {
@@ -45,4 +47,8 @@ void CZelRadioButton::UncheckGroup() {
         auto* radio = dynamic_cast<CZelRadioButton*>(CWnd::FromHandlePermanent(sibling));
         if (radio != nullptr) radio->StoreCheck(false);
     }
+}
+
+void CZelRadioButton::DrawPlainBox(HDC dc, int x, int y, bool checked, bool enabled) const {
+    CZelFacePainter::RadioBox(dc, x, y, checked, enabled);
 }

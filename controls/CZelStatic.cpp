@@ -1,5 +1,6 @@
 #include "controls/CZelStatic.h"
 
+#include "controls/CZelFacePainter.h"
 #include "platform/WinUserControls.h"
 
 IMPLEMENT_DYNAMIC(CZelStatic, CZelControlWnd)
@@ -44,11 +45,12 @@ void CZelStatic::OnClicked() {
     if (GetStyle() & SS_NOTIFY) NotifyParent(STN_CLICKED);
 }
 
-void CZelStatic::OnPaintControl(HDC dc, const RECT& client) {
+void CZelStatic::OnPaintControl(HDC dc, const RECT& client) { DrawWindowText(dc, client, GetTextColor()); }
+
+void CZelStatic::DrawWindowText(HDC dc, const RECT& client, COLORREF color) const {
     CString text;
     GetWindowText(text);
-    RECT area = client;
-    ::DrawText(dc, text, -1, &area, GetDrawFormat());
+    CZelFacePainter::Text(dc, text, client, GetDrawFormat(), color);
 }
 
 UINT CZelStatic::GetDrawFormat() const {

@@ -1,5 +1,6 @@
 // Skinned static text: draws its window text with its font, aligned by its
-// SS_LEFT / SS_CENTER / SS_RIGHT style and broken into lines at blanks. With
+// SS_LEFT / SS_CENTER / SS_RIGHT style and broken into lines at blanks, in
+// its text colour over whatever lies behind it. With
 // SS_NOTIFY a click sends STN_CLICKED to the parent.
 #pragma once
 
@@ -21,4 +22,6 @@ protected:
     void OnClicked() override;
     void OnPaintControl(HDC dc, const RECT& client) override;
     UINT GetDrawFormat() const;
+    // Draws the window text in the client area in `color`.
+    void DrawWindowText(HDC dc, const RECT& client, COLORREF color) const;
 };

@@ -1,5 +1,7 @@
 #include "controls/CZelWnd.h"
 
+#include "controls/CZelFacePainter.h"
+#include "controls/CZelImagePainter.h"
 #include "platform/CWinThread.h"
 
 IMPLEMENT_DYNCREATE(CZelWnd, CWnd)
@@ -44,6 +46,11 @@ void CZelWnd::SetTitlePosition(POINT position) {
     Repaint();
 }
 
+void CZelWnd::SetTitleColor(COLORREF color) {
+    m_titleColor = color;
+    Repaint();
+}
+
 void CZelWnd::SetBackBuffer(const char* image, POINT offset) {
     m_backBuffer = image;
     m_backBufferOffset = offset;
@@ -54,7 +61,40 @@ bool CZelWnd::HasBackground() const {
     return !m_backImage.IsEmpty() || m_backBitmap != nullptr || m_backColor != NoColor || !m_backBuffer.IsEmpty();
 }
 
-BOOL CZelWnd::OnEraseBkgnd(HDC /*dc*/) { return HasBackground() ? TRUE : FALSE; }
+BOOL CZelWnd::OnEraseBkgnd(HDC dc) {
+    if (!HasBackground()) return FALSE;
+    if (dc == nullptr) return TRUE;
+    RECT client{};
+    ::GetClientRect(m_hWnd, &client);
+    if (m_backColor != NoColor) CZelFacePainter::Fill(dc, client, m_backColor);
+    if (!m_backBuffer.IsEmpty()) DrawBackBuffer(dc, client);
+    if (m_backBitmap != nullptr) DrawBackBitmap(dc);
+    if (!m_backImage.IsEmpty()) CZelImagePainter::DrawCell(dc, client.left, client.top, m_backImage, m_backImageStyle, 0);
+    return TRUE;
+}
+
+void CZelWnd::DrawBackBuffer(HDC dc, const RECT& client) const {
+    std::shared_ptr<const CZelSkinPicture> picture = CZelSkinPicture::Load(m_backBuffer);
+    if (!picture) return;
+    const RECT source{m_backBufferOffset.x, m_backBufferOffset.y, m_backBufferOffset.x + client.right - client.left,
+                      m_backBufferOffset.y + client.bottom - client.top};
+    CZelImagePainter::DrawPart(dc, client, *picture, source, CZelImageStyle{});
+}
+
+void CZelWnd::DrawBackBitmap(HDC dc) const {
+    HDC source = ::CreateCompatibleDC(dc);
+    if (source == nullptr) return;
+    HGDIOBJ previous = ::SelectObject(source, m_backBitmap);
+    if (previous != nullptr) {
+        RECT client{};
+        ::GetClientRect(m_hWnd, &client);
+        // Pixels beyond the bitmap are not copied.
+        ::BitBlt(dc, client.left, client.top, client.right - client.left, client.bottom - client.top, source, 0, 0,
+                 SRCCOPY);
+        ::SelectObject(source, previous);
+    }
+    ::DeleteDC(source);
+}
 
 void CZelWnd::OnPaint(HDC dc) {
     if (m_title.IsEmpty()) return;
@@ -62,7 +102,7 @@ void CZelWnd::OnPaint(HDC dc) {
     RECT client{};
     ::GetClientRect(m_hWnd, &client);
     RECT area{m_titlePosition.x, m_titlePosition.y, client.right, client.bottom};
-    ::DrawText(dc, m_title, -1, &area, DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
+    CZelFacePainter::Text(dc, m_title, area, DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP, m_titleColor);
     if (previous != nullptr) ::SelectObject(dc, previous);
 }
 
@@ -76,6 +116,13 @@ LRESULT CZelWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             HDC dc = ::BeginPaint(m_hWnd, &paint);
             if (dc != nullptr) OnPaint(dc);
             ::EndPaint(m_hWnd, &paint);
+            return 0;
+        }
+        case WM_PRINTCLIENT: {
+            auto dc = reinterpret_cast<HDC>(wParam);
+            if (dc == nullptr) return 0;
+            if (lParam & PRF_ERASEBKGND) OnEraseBkgnd(dc);
+            OnPaint(dc);
             return 0;
         }
         case WM_SETFONT:

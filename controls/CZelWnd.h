@@ -1,11 +1,17 @@
 // The framework's skinned window: a window of the class "ZelWnd" that paints
-// its own background (an image by name, a bitmap, or a colour) and a title
-// text, and keeps the font it is given (WM_SETFONT / WM_GETFONT).
+// its own background and a title text, and keeps the font it is given
+// (WM_SETFONT / WM_GETFONT).
 //
-// The stand-in rasterises nothing: painting selects the font, lays the title
-// out with DrawText and validates the update region; erasing reports the
-// background as painted whenever the window has one, so that the system does
-// not erase it.
+// The background is drawn when the window is erased (WM_ERASEBKGND, which
+// then reports it painted), in layers: the back colour over the client area;
+// the back buffer, the part of its image under this window (the image drawn
+// at minus the buffer offset: a window showing its parent's background);
+// the back bitmap at the top left corner; the background image (its first
+// cell) at the top left corner by its image style, at its own size. WM_PAINT
+// draws the title at its position in the window's font and title colour.
+// WM_PRINTCLIENT paints into the context in wParam the same way, erasing
+// first when lParam has PRF_ERASEBKGND. The window's shape (regions of its
+// image) is set by whoever builds the window, with SetWindowRgn.
 #pragma once
 
 #include "controls/CZelImageStyle.h"
@@ -31,6 +37,8 @@ public:
     void SetBackColor(COLORREF color);
     void SetTitle(const char* text);
     void SetTitlePosition(POINT position);
+    void SetTitleColor(COLORREF color);
+    COLORREF GetTitleColor() const { return m_titleColor; }
     // What the background is drawn from: an image and the offset of this
     // window in it (a window showing its parent's background there).
     void SetBackBuffer(const char* image, POINT offset);
@@ -52,13 +60,15 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
-    // TRUE when the background was painted (the window has one).
+    // Draws the background into `dc`: TRUE when the window has one.
     virtual BOOL OnEraseBkgnd(HDC dc);
     // Paints the title in `dc`.
     virtual void OnPaint(HDC dc);
 
 private:
     void Repaint();
+    void DrawBackBitmap(HDC dc) const;
+    void DrawBackBuffer(HDC dc, const RECT& client) const;
 
     CString m_backImage;
     HBITMAP m_backBitmap = nullptr;
@@ -67,6 +77,7 @@ private:
     POINT m_backBufferOffset{};
     CString m_title;
     POINT m_titlePosition{};
+    COLORREF m_titleColor = 0x000000;
     HFONT m_font = nullptr;
     CZelImageStyle m_backImageStyle;
 };

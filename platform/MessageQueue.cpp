@@ -190,6 +190,16 @@ void MessageQueue::SetFocusWindow(HWND window) {
     m_focus = window;
 }
 
+HWND MessageQueue::MouseLeaveWindow() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_mouseLeave;
+}
+
+void MessageQueue::SetMouseLeaveWindow(HWND window) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mouseLeave = window;
+}
+
 void MessageQueue::TrackKey(const MSG& msg) {
     bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
     bool up = msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP;

@@ -69,6 +69,9 @@ public:
     // Input state.
     HWND Focus() const;
     void SetFocusWindow(HWND window);
+    // The window that asked to hear when the pointer leaves it (TME_LEAVE).
+    HWND MouseLeaveWindow() const;
+    void SetMouseLeaveWindow(HWND window);
     void TrackKey(const MSG& msg);
     SHORT KeyState(int virtualKey) const;
     DWORD LastMessageTime() const;
@@ -96,6 +99,7 @@ private:
     bool m_closed = false;
     ULONGLONG m_changes = 0;
     HWND m_focus = nullptr;
+    HWND m_mouseLeave = nullptr;
     BYTE m_keys[256] = {};
     DWORD m_lastMessageTime = 0;
     CreateHook m_createHook = nullptr;

@@ -39,6 +39,7 @@
 #pragma once
 
 #include "platform/WinUserTypes.h"
+#include "platform/WinUserTrackMouse.h"
 
 // Window classes.
 ATOM RegisterClass(const WNDCLASS* wndClass);

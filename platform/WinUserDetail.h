@@ -26,6 +26,10 @@ void HandleSentMessage(const std::shared_ptr<SentMessage>& item);
 void MoveFocusOut(HWND window);
 // Forgets a window after its WM_NCDESTROY: record, timers, region, focus.
 void ReleaseWindow(HWND window);
+// A mouse message reaching `window` on the calling thread: a window that
+// tracks the pointer's leaving and is not the one under the point gets its
+// WM_MOUSELEAVE (see TrackMouseEvent).
+void NoteMouseMessage(HWND window, UINT message, LPARAM lParam);
 // Whether EndDialog was called for the window; its result in `result`.
 bool IsDialogEnded(HWND dialog, INT_PTR* result);
 // Clears a dialog's ended state (a dialog window that starts a new loop).

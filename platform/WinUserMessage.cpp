@@ -125,7 +125,10 @@ char CharacterOfKey(WPARAM key, bool shift) {
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Target target;
     if (!FindTarget(window, &target)) return 0;
-    if (target.threadId == GetCurrentThreadId()) return target.proc(window, message, wParam, lParam);
+    if (target.threadId == GetCurrentThreadId()) {
+        winuser::NoteMouseMessage(window, message, lParam);
+        return target.proc(window, message, wParam, lParam);
+    }
     return SendAcrossThreads(target.queue, MSG{window, message, wParam, lParam, 0, {0, 0}});
 }
 
@@ -191,6 +194,7 @@ LRESULT DispatchMessage(const MSG* msg) {
     Target target;
     if (msg->hwnd == nullptr || !FindTarget(msg->hwnd, &target)) return 0;
     if (target.threadId != GetCurrentThreadId()) return 0;
+    winuser::NoteMouseMessage(msg->hwnd, msg->message, msg->lParam);
     return target.proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 

@@ -450,6 +450,7 @@ void ReleaseWindow(HWND window) {
     if (record->queue) {
         record->queue->KillWindowTimers(window);
         if (record->queue->Focus() == window) record->queue->SetFocusWindow(nullptr);
+        if (record->queue->MouseLeaveWindow() == window) record->queue->SetMouseLeaveWindow(nullptr);
     }
     if (record->region != nullptr) WindowSystem::Get().Gdi().Delete(record->region, true);
 }

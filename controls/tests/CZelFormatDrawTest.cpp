@@ -6,6 +6,7 @@
 #include "action/CZelVariant.h"
 #include "controls/CZelFormatDraw.h"
 #include "controls/tests/ControlTestFixture.h"
+#include "controls/tests/PixelTestSupport.h"
 
 namespace {
 
@@ -182,6 +183,41 @@ TEST_F(FormatDrawTest, ResizingLaysOutAgainAtTheNewWidth) {
     EXPECT_EQ(Runs()[1].text, "beta");
     UpdateWindow(m_draw.GetSafeHwnd());
     EXPECT_EQ(m_draw.GetPaintCount(), 1);
+}
+
+// The description's background over the client area; image items stretched
+// over their rectangles, magenta left out; an image that does not load draws
+// nothing.
+TEST_F(FormatDrawTest, PaintsTheBackgroundAndImageItemsOverTheirRectangles) {
+    const std::string keyed = WriteBmp("format-keyed.bmp", 2, 1, {kMagenta, kRed});
+    CZelVariant description;
+    *description.Child("baseinfo")->Child("bkcolor") = static_cast<LONG>(kGreen);
+    const char* images[] = {keyed.c_str(), "/nowhere/missing.bmp"};
+    for (int index = 0; index < 2; ++index) {
+        CZelVariant& item = *description.Child(index);
+        *item.Child("type") = "IMAGE";
+        *item.Child("image") = images[index];
+        *item.Child("width") = 6L;
+        *item.Child("height") = 4L;
+    }
+    m_draw.SetFormat(description);
+    ASSERT_EQ(Runs().size(), 2u);
+    const RECT first = Runs()[0].rect;
+    const RECT second = Runs()[1].rect;
+    ASSERT_EQ(first.right - first.left, 6);
+    ASSERT_EQ(first.bottom - first.top, 4);
+
+    Canvas canvas(kWidth, 150, kBlack);
+    canvas.Print(m_draw.GetSafeHwnd());
+    const int x = static_cast<int>(first.left);
+    const int y = static_cast<int>(first.top);
+    EXPECT_EQ(canvas.At(x, y), kGreen);          // magenta half: the background shows
+    EXPECT_EQ(canvas.At(x + 2, y + 3), kGreen);
+    EXPECT_EQ(canvas.At(x + 3, y), kRed);        // red half, stretched three times
+    EXPECT_EQ(canvas.At(x + 5, y + 3), kRed);
+    EXPECT_EQ(canvas.At(x + 6, y), kGreen);
+    EXPECT_EQ(canvas.At(static_cast<int>(second.left) + 1, static_cast<int>(second.top) + 1), kGreen);
+    EXPECT_EQ(canvas.At(kWidth - 1, 149), kGreen);
 }
 
 }  // namespace
