@@ -124,6 +124,7 @@ LCELEMENT* CZelListCtrl::AddElement(int row, int column, LCELEMENT* element) {
     if (window != nullptr && !window->HasWindow() && m_hWnd != nullptr) window->CreateWindow(this, 0);
     MeasureRowHeight(*element);
     cells[column].push_back(std::move(owned));
+    if (window != nullptr) ShowWindowElements();
     return element;
 }
 
