@@ -32,13 +32,15 @@ public:
     COLORREF m_textColor = RGB(0, 0, 0);
     COLORREF m_bkColor = RGB(255, 255, 255);
     int m_bkMode = 1;  // TRANSPARENT
-    // Text colour on a selected row (kNoColor: the list's highlight text).
-    COLORREF m_highlightTextColor = kNoColor;
 
 protected:
     explicit LCTEXTELEMENT(int type);
 
 private:
     LOGFONT m_logFont{};
-    HFONT m_font = nullptr;
+    HFONT m_font = nullptr;  // shared, from the font cache
+
+public:
+    // Text colour on a selected row (kNoColor: the list's highlight text).
+    COLORREF m_highlightTextColor = kNoColor;
 };

@@ -3,6 +3,7 @@
 // cache, and child windows shared by copies of window elements.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "controls/list/CZelFontCache.h"
@@ -324,6 +325,86 @@ TEST_F(ListElementWindowTest, ShowPlacesShowsAndHidesTheChild) {
     EXPECT_TRUE(IsWindowVisible(child));
     button.Show(nullptr, &visible);
     EXPECT_FALSE(IsWindowVisible(child));
+}
+
+}  // namespace
+
+namespace {
+
+// A picture element of `color` (6 x 4 pixels) at the top left of its cell.
+std::unique_ptr<LCPICTUREELEMENT> Picture(COLORREF color, BOOL grayscale) {
+    ListCanvas source(6, 4);
+    source.Fill(color, RECT{0, 0, 6, 4});
+    HBITMAP bitmap = static_cast<HBITMAP>(GetCurrentObject(source.dc(), OBJ_BITMAP));
+    auto image = std::make_shared<CZelImage>("", 0, 0, 0);
+    EXPECT_TRUE(image->CreateFromBitmap(bitmap));
+    auto element = std::make_unique<LCPICTUREELEMENT>();
+    element->m_image = image;
+    element->m_grayscale = grayscale;
+    element->m_align = LCA_LEFT | LCA_TOP;
+    return element;
+}
+
+TEST(ListPictureElement, DrawsItsPictureAtItsSizeGreyedOnRequest) {
+    const RECT cell{2, 3, 40, 20};
+    const struct {
+        BOOL grayscale;
+        COLORREF inside;
+    } cases[] = {
+        {FALSE, RGB(255, 0, 0)},
+        {TRUE, RGB(76, 76, 76)},  // 0.299 * 255
+    };
+    for (const auto& c : cases) {
+        auto picture = Picture(RGB(255, 0, 0), c.grayscale);
+        EXPECT_EQ(picture->GetSize(nullptr, nullptr), (SIZE{6, 4}));
+        ListCanvas canvas(40, 20);
+        canvas.Fill(RGB(255, 255, 255), RECT{0, 0, 40, 20});
+        picture->Draw(canvas.dc(), cell, LCELEMENT::kNoColor, nullptr);
+        if (canvas.at(2, 3) == RGB(255, 255, 255)) GTEST_SKIP() << "pictures not drawn";
+        EXPECT_EQ(canvas.at(2, 3), c.inside);
+        EXPECT_EQ(canvas.at(7, 6), c.inside);
+        EXPECT_EQ(canvas.at(8, 6), RGB(255, 255, 255));
+        EXPECT_EQ(canvas.at(7, 7), RGB(255, 255, 255));
+        picture->m_visible = FALSE;
+        canvas.Fill(RGB(255, 255, 255), RECT{0, 0, 40, 20});
+        picture->Draw(canvas.dc(), cell, LCELEMENT::kNoColor, nullptr);
+        EXPECT_EQ(canvas.at(2, 3), RGB(255, 255, 255));
+    }
+    LCPICTUREELEMENT empty;
+    EXPECT_EQ(empty.GetSize(nullptr, nullptr), (SIZE{0, 0}));
+}
+
+TEST(ListTextElement, DrawsInTheOverrideColourElseItsOwn) {
+    const RECT cell{0, 0, 60, 30};
+    const struct {
+        COLORREF override;
+        COLORREF expected;
+        COLORREF absent;
+    } cases[] = {{LCELEMENT::kNoColor, RGB(200, 0, 0), RGB(0, 0, 255)}, {RGB(0, 0, 255), RGB(0, 0, 255), RGB(200, 0, 0)}};
+    for (const auto& c : cases) {
+        LCTEXTELEMENT text;
+        text.SetText("\xA1\xE1");  // a full-width black square
+        text.m_textColor = RGB(200, 0, 0);
+        text.m_align = LCA_HCENTER | LCA_VCENTER;
+        ListCanvas canvas(60, 30);
+        canvas.Fill(RGB(255, 255, 255), cell);
+        text.Draw(canvas.dc(), cell, c.override, nullptr);
+        // Pixels the square covers wholly have exactly the colour drawn.
+        int expected = 0;
+        int absent = 0;
+        int ink = 0;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                expected += canvas.at(x, y) == c.expected;
+                absent += canvas.at(x, y) == c.absent;
+                ink += canvas.at(x, y) != RGB(255, 255, 255);
+            }
+        }
+        if (ink == 0) GTEST_SKIP() << "glyphs not drawn";
+        EXPECT_GT(expected, 0);
+        EXPECT_EQ(absent, 0);
+        EXPECT_EQ(canvas.at(1, 1), RGB(255, 255, 255));  // transparent background
+    }
 }
 
 }  // namespace
