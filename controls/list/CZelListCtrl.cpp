@@ -121,7 +121,10 @@ LCELEMENT* CZelListCtrl::AddElement(int row, int column, LCELEMENT* element) {
     auto& cells = m_rows[row]->cells;
     if (static_cast<int>(cells.size()) <= column) cells.resize(column + 1);
     auto* window = dynamic_cast<LCWINDOWELEMENT*>(element);
-    if (window != nullptr && !window->HasWindow() && m_hWnd != nullptr) window->CreateWindow(this, 0);
+    if (window != nullptr) {
+        ++m_windowElements;
+        if (!window->HasWindow() && m_hWnd != nullptr) window->CreateWindow(this, 0);
+    }
     MeasureRowHeight(*element);
     cells[column].push_back(std::move(owned));
     if (window != nullptr) ShowWindowElements();
@@ -298,7 +301,7 @@ void CZelListCtrl::MeasureRowHeight(const LCELEMENT& element) {
 void CZelListCtrl::ClampTop() { m_top = std::clamp(m_top, 0, GetMaxTop()); }
 
 void CZelListCtrl::ShowWindowElements() {
-    if (m_hWnd == nullptr) return;
+    if (m_hWnd == nullptr || m_windowElements == 0) return;
     const RECT area = GetRowsArea();
     for (int row = 0; row < GetItemCount(); ++row) {
         auto& cells = m_rows[row]->cells;

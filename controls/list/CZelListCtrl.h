@@ -183,4 +183,5 @@ private:
     int m_top = 0;
     LCELEMENT* m_pressed = nullptr;
     LCELEMENT* m_hovered = nullptr;
+    int m_windowElements = 0;  // window elements ever added: none, nothing to place
 };
