@@ -8,6 +8,11 @@
 using COLORREF = DWORD;
 
 // Builds a colour value from its three components.
+// Special colour values of the common controls: no colour, and the
+// control's default colour.
+constexpr COLORREF CLR_NONE = 0xFFFFFFFFu;
+constexpr COLORREF CLR_DEFAULT = 0xFF000000u;
+
 constexpr COLORREF RGB(BYTE red, BYTE green, BYTE blue) {
     return static_cast<COLORREF>(red) | (static_cast<COLORREF>(green) << 8) | (static_cast<COLORREF>(blue) << 16);
 }

@@ -81,8 +81,8 @@ struct PBRANGE {
     int iHigh;
 };
 
-// The default colour of PBM_SETBARCOLOR / PBM_SETBKCOLOR.
-constexpr COLORREF CLR_DEFAULT = 0xFF000000;
+// PBM_SETBARCOLOR / PBM_SETBKCOLOR take CLR_DEFAULT (WinGdiTypes.h) for the
+// default colour.
 
 // Multi-line edit messages.
 constexpr UINT EM_LINESCROLL = 0x00B6;  // lParam lines to scroll (negative: up)

@@ -23,6 +23,7 @@
 #include "xmlui/XmlLink.h"
 #include "xmlui/XmlLinkControl.h"
 #include "xmlui/XmlListControl.h"
+#include "xmlui/XmlListCtrl.h"
 #include "xmlui/XmlNormalContainer.h"
 #include "xmlui/XmlNormalWnd.h"
 #include "xmlui/XmlNumberDraw.h"
@@ -85,6 +86,7 @@ void XmlUIFactory::SetWindowClasses() {
     } classes[] = {
         {1, RUNTIME_CLASS(XmlNormalWnd)},     // CTRL_TYPE_NORMAL
         {2, RUNTIME_CLASS(XmlDialog)},        // CTRL_TYPE_DIALOG
+        {3, RUNTIME_CLASS(XmlListCtrl)},      // CTRL_TYPE_LISTVIEW
         {4, RUNTIME_CLASS(XmlRichEdit)},      // CTRL_TYPE_RICHEDIT
         {5, RUNTIME_CLASS(XmlComboBox)},      // CTRL_TYPE_COMBOBOX
         {6, RUNTIME_CLASS(XmlEdit)},          // CTRL_TYPE_EDIT

@@ -24,9 +24,8 @@ constexpr UINT ILC_COLOR32 = 0x0020;
 constexpr UINT ILD_NORMAL = 0x0000;
 constexpr UINT ILD_TRANSPARENT = 0x0001;
 
-// Colours of ImageList_AddMasked / ImageList_SetBkColor.
-constexpr COLORREF CLR_NONE = 0xFFFFFFFFu;
-constexpr COLORREF CLR_DEFAULT = 0xFF000000u;
+// Colours of ImageList_AddMasked / ImageList_SetBkColor: CLR_NONE and
+// CLR_DEFAULT (WinGdiTypes.h).
 
 // A list of images of cx by cy pixels with room for `initial` images, growing
 // by `grow`. Null for sizes not above zero or a negative count.
