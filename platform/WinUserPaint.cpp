@@ -69,18 +69,6 @@ BOOL GetUpdateRect(HWND window, LPRECT rect, BOOL /*erase*/) {
     return record->hasUpdate ? TRUE : FALSE;
 }
 
-BOOL UpdateWindow(HWND window) {
-    bool needsPaint = false;
-    {
-        auto lock = Windows().Lock();
-        const WindowRecord* record = Windows().Find(window);
-        if (record == nullptr) return FALSE;
-        needsPaint = record->hasUpdate;
-    }
-    if (needsPaint) SendMessage(window, WM_PAINT, 0, 0);
-    return TRUE;
-}
-
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
     if (paint == nullptr) return nullptr;
     bool erase = false;
