@@ -147,10 +147,10 @@ struct PAINTSTRUCT {
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND window, const RECT* rect);
 BOOL GetUpdateRect(HWND window, LPRECT rect, BOOL erase);
-// Sends WM_PAINT (after WM_ERASEBKGND, through BeginPaint) to the window and
-// then to its visible descendants that need painting, parent before
-// children, the lowest sibling first, so that a window tree paints before
-// the call returns.
+// Sends WM_PAINT to the window and then to its descendants that need
+// painting, parent before children, the lowest sibling first, so that a
+// window tree paints before the call returns. A window whose update asks for
+// erasing gets WM_ERASEBKGND just before its WM_PAINT.
 BOOL UpdateWindow(HWND window);
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);

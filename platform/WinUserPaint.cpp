@@ -56,6 +56,7 @@ BOOL ValidateRect(HWND window, const RECT* rect) {
     if (rect == nullptr || Covers(*rect, record->update)) {
         record->hasUpdate = false;
         record->eraseUpdate = false;
+        record->eraseLeft = false;
         record->update = RECT{0, 0, 0, 0};
     }
     return TRUE;
@@ -72,15 +73,18 @@ BOOL GetUpdateRect(HWND window, LPRECT rect, BOOL /*erase*/) {
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
     if (paint == nullptr) return nullptr;
     bool erase = false;
+    bool left = false;
     RECT area{};
     {
         auto lock = Windows().Lock();
         WindowRecord* record = Windows().Find(window);
         if (record == nullptr) return nullptr;
         erase = record->eraseUpdate;
+        left = record->eraseLeft;
         area = record->hasUpdate ? record->update : RECT{0, 0, 0, 0};
         record->hasUpdate = false;
         record->eraseUpdate = false;
+        record->eraseLeft = false;
     }
     HDC dc = GetDC(window);
     if (dc == nullptr) return nullptr;
@@ -88,7 +92,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
     paint->hdc = dc;
     paint->rcPaint = area;
     // fErase tells the painter that the background still needs erasing.
-    paint->fErase = erase && SendMessage(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0;
+    paint->fErase = (erase && SendMessage(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0) || left;
     return dc;
 }
 

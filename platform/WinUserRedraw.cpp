@@ -63,10 +63,30 @@ bool NeedsPaint(HWND window) {
     return record != nullptr && record->hasUpdate && record->phase == WindowRecord::Phase::Alive;
 }
 
-// Paints the window, then the children the rule reaches, the lowest first
-// so that the topmost lands on top where siblings overlap.
+// Sends WM_ERASEBKGND now when the window's update asks for erasing, so
+// that the background is erased before WM_PAINT arrives.
+void EraseNow(HWND window) {
+    {
+        auto lock = Windows().Lock();
+        WindowRecord* record = Windows().Find(window);
+        if (record == nullptr || !record->hasUpdate || !record->eraseUpdate) return;
+        record->eraseUpdate = false;
+    }
+    HDC dc = GetDC(window);
+    if (dc == nullptr) return;
+    const bool erased = SendMessage(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) != 0;
+    ReleaseDC(window, dc);
+    auto lock = Windows().Lock();
+    if (WindowRecord* record = Windows().Find(window); record != nullptr && !erased) record->eraseLeft = true;
+}
+
+// Erases and paints the window, then the children the rule reaches, the
+// lowest first so that the topmost lands on top where siblings overlap.
 void PaintTree(HWND window, Children rule) {
-    if (NeedsPaint(window)) SendMessage(window, WM_PAINT, 0, 0);
+    if (NeedsPaint(window)) {
+        EraseNow(window);
+        SendMessage(window, WM_PAINT, 0, 0);
+    }
     std::vector<ChildPlace> children;
     if (!ChildrenOf(window, rule, &children)) return;
     for (auto it = children.rbegin(); it != children.rend(); ++it) PaintTree(it->window, rule);

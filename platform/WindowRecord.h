@@ -45,6 +45,9 @@ struct WindowRecord {
     DWORD layeredFlags = 0;
     bool hasUpdate = false;
     bool eraseUpdate = false;
+    // The background was to be erased and WM_ERASEBKGND left it (BeginPaint
+    // then reports fErase).
+    bool eraseLeft = false;
     RECT update{0, 0, 0, 0};
     bool dialogEnded = false;
     INT_PTR dialogResult = 0;
