@@ -15,6 +15,7 @@
 #include "platform/WinUser.h"
 #include "platform/gdi/ScreenComposer.h"
 #include "platform/gdi/WinGdiRaster.h"
+#include "platform/gdi/WindowSnapshot.h"
 #include "platform/tests/WindowTestSupport.h"
 
 namespace {
@@ -388,6 +389,45 @@ TEST_F(ScreenTest, LayeredWindowsBlendTheirAlphaAndLeaveOutTheirKeyAndRegionsSha
               "dddd|"
               "dddd|"
               "dPPP|");
+}
+
+// Snapshots redraw the windows themselves; a window's snapshot turns its
+// shape and alpha into transparency, the screen's is opaque.
+TEST_F(ScreenTest, SnapshotsShowWindowsAsTheScreenWould) {
+    HWND shaped = Solid(WS_POPUP | WS_VISIBLE, nullptr, {50, 50, 54, 52}, kOther, WS_EX_LAYERED);
+    ASSERT_TRUE(SetLayeredWindowAttributes(shaped, 0, 128, LWA_ALPHA));
+    ASSERT_TRUE(SetWindowRgn(shaped, CreateRectRgn(1, 0, 4, 2), FALSE));
+    HWND child = Solid(WS_CHILD | WS_VISIBLE, shaped, {2, 1, 4, 2}, kChild);
+    Solid(WS_POPUP | WS_VISIBLE, nullptr, {56, 53, 58, 54}, kChild);
+    HWND hidden = Solid(WS_POPUP, nullptr, {0, 0, 5, 5}, kChild);
+
+    PixelImage image;
+    std::string error;
+    ASSERT_TRUE(WindowSnapshot::OfWindow(shaped, &image, &error)) << error;
+    // Red at alpha 128, premultiplied: 255 * 128 / 255 = 0x80.
+    EXPECT_EQ(image.width, 4u);
+    EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{0, 0x80800000u, 0x80800000u, 0x80800000u, 0,
+                                                        0x80800000u, 0x80008000u, 0x80008000u}));
+    ASSERT_TRUE(WindowSnapshot::OfWindow(child, &image, &error)) << error;
+    EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{0x80008000u, 0x80008000u}));
+
+    ASSERT_TRUE(WindowSnapshot::OfScreen(&image, &error)) << error;
+    ASSERT_EQ(image.width, 8u);
+    ASSERT_EQ(image.height, 4u);
+    // At alpha 128 over the desktop, red is (157, 55, 82) (see above) and
+    // green (0 + 29, 128 + 55, 0 + 82).
+    const std::uint32_t d = ScreenComposer::DesktopPixel();
+    const std::uint32_t b = 0xFF9D3752u;
+    const std::uint32_t g = 0xFF1DB752u;
+    const std::uint32_t G = 0xFF00FF00u;
+    EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{d, b, b, b, d, d, d, d,  //
+                                                        d, b, g, g, d, d, d, d,  //
+                                                        d, d, d, d, d, d, d, d,  //
+                                                        d, d, d, d, d, d, G, G}));
+    EXPECT_FALSE(WindowSnapshot::OfWindow(hidden, &image, &error));
+    EXPECT_EQ(error, "the window is hidden");
+    EXPECT_FALSE(WindowSnapshot::OfWindow(reinterpret_cast<HWND>(0x1234), &image, &error));
+    EXPECT_EQ(error, "not a window");
 }
 
 }  // namespace
