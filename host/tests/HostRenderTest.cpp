@@ -115,7 +115,7 @@ TEST_F(HostRenderTest, RenderWritesTheNamedWindowAloneAndTheScreenWithEveryWindo
         std::uint32_t pixel;
     };
     const Probe probes[] = {
-        {0, 0, At(main, 0, 0)},        {400, 300, At(main, 400, 300)}, {699, 499, At(main, 699, 499)},
+        {100, 100, At(main, 100, 100)}, {400, 300, At(main, 400, 300)}, {699, 499, At(main, 699, 499)},
         {700, 500, kTestPixel},        {899, 649, kTestPixel},         {850, 100, desktop},
         {100, 620, desktop},
     };

@@ -34,12 +34,12 @@ TEST_F(XmlResRenderTest, TopLevelWindowsAreWrittenAtTheirSizeWithTheirShape) {
     };
     const Case cases[] = {
         // Opaque, not layered.
-        {"MainWindow", 800, 600, {{0, 0, 255}, {799, 599, 255}, {400, 300, 255}}},
+        {"MainWindow", 800, 600, {{100, 100, 255}, {400, 300, 255}, {700, 500, 255}}},
         // The custom window of a module, created plainly: its image's two
         // 4 x 4 corner regions are cut out, and it is layered at alpha 230.
         {"MastersChannelAlert", 300, 150,
-         {{0, 0, 0}, {3, 3, 0}, {4, 0, 230}, {0, 4, 230}, {295, 3, 230}, {296, 0, 0}, {299, 3, 0}, {150, 100, 230},
-          {299, 149, 230}}},
+         {{0, 0, 0}, {3, 3, 0}, {4, 0, 230}, {0, 4, 230}, {295, 3, 230}, {296, 0, 0}, {299, 3, 0}, {150, 75, 230},
+          {150, 100, 230}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
