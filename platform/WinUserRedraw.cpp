@@ -1,5 +1,8 @@
 // RedrawWindow, UpdateWindow and PrintWindow: invalidating and painting
-// window trees, and reading back what a window painted.
+// window trees, and reading back what a window painted. RedrawWindow takes
+// RDW_ERASENOW, RDW_INTERNALPAINT, RDW_NOINTERNALPAINT and RDW_NOERASE
+// without acting on them: erasing and painting happen together, with
+// RDW_UPDATENOW or in the message loop.
 #include <vector>
 
 #include "platform/WinGdi.h"
