@@ -15,6 +15,7 @@
 #include "host/ModuleHost.h"
 #include "host/VariantJson.h"
 #include "host/WindowMessageSender.h"
+#include "host/WindowRenderCommand.h"
 #include "host/WindowTreePrinter.h"
 #include "host/lobby/HostLobbyElements.h"
 #include "host/lobby/LobbyCommand.h"
@@ -62,6 +63,13 @@ const char* const kUsage =
     "  profile USER                          a user's profile card\n"
     "  game USER                             a user's game record card\n"
     "  money TEXT                            the amount a money text stands for\n"
+    "  render NAME --out FILE.png            redraw the named window and write it as it\n"
+    "                                        shows on the screen (RGBA: transparent where\n"
+    "                                        its shape or layered alpha lets the screen\n"
+    "                                        through); print the file and its size\n"
+    "  render --all --out FILE.png           every visible top-level window as on the\n"
+    "                                        screen, over the desktop colour, cut to the\n"
+    "                                        union of their rectangles (RGB)\n"
     "  help                                  show this text\n"
     "\n"
     "After each command the message loop runs until idle. A modal dialog that a\n"
@@ -117,11 +125,12 @@ CZelVariant ParseInput(const std::string& text) {
 }
 
 struct HostCommand {
-    enum class Kind { Elements, Call, Windows, Send, Lobby };
+    enum class Kind { Elements, Call, Windows, Send, Lobby, Render };
     Kind kind = Kind::Elements;
     CallCommand call;
     SendRequest send;
     LobbyCommand lobby;
+    RenderRequest render;
 };
 
 struct HostOptions {
@@ -178,6 +187,9 @@ HostCommand ParseCommand(const std::string& name, Arguments args) {
     } else if (name == "send" || name == "post") {
         command.kind = HostCommand::Kind::Send;
         if (!WindowMessageSender::Parse(args.Rest(), command.send, error, name == "post")) throw UsageError{error};
+    } else if (name == "render") {
+        command.kind = HostCommand::Kind::Render;
+        if (!WindowRenderCommand::Parse(args.Rest(), command.render, error)) throw UsageError{error};
     } else if (LobbyCommand::IsLobbyCommand(name)) {
         command.kind = HostCommand::Kind::Lobby;
         if (!LobbyCommand::Parse(name, args.Rest(), command.lobby, error)) throw UsageError{error};
@@ -280,6 +292,7 @@ struct Session {
             case HostCommand::Kind::Windows: WindowTreePrinter(out).PrintAll(); return kExitOk;
             case HostCommand::Kind::Send: return WindowMessageSender(services.Commands(), out, err).Run(command.send);
             case HostCommand::Kind::Lobby: return LobbyCommandRunner(lobby, out, err).Run(command.lobby);
+            case HostCommand::Kind::Render: return WindowRenderCommand(out, err).Run(command.render);
         }
         return kExitFailure;
     }

@@ -126,8 +126,17 @@ int SetWindowRgn(HWND window, HRGN region, BOOL redraw);
 int GetWindowRgn(HWND window, HRGN region);
 
 // Painting: an update region (kept as its bounding rectangle) that makes the
-// loop deliver WM_PAINT; BeginPaint validates it. Only InvalidateRect makes a
-// window need painting: showing, moving and sizing do not.
+// loop deliver WM_PAINT; BeginPaint validates it and, when the invalidation
+// asked for erasing, sends WM_ERASEBKGND first (DefWindowProc erases with the
+// class's background brush, when it has one). Only InvalidateRect and
+// RedrawWindow make a window need painting: showing, moving and sizing do
+// not.
+//
+// Pixels: every top-level window has a surface of its window size; the
+// contexts of the window and of its descendants draw on it (see
+// gdi/WindowPixels.h for the part each window may change). The screen's
+// context (GetDC(nullptr)) reads as the visible top-level windows composed
+// over the desktop colour (see gdi/ScreenComposer.h).
 struct PAINTSTRUCT {
     HDC hdc;
     BOOL fErase;
@@ -139,9 +148,41 @@ struct PAINTSTRUCT {
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND window, const RECT* rect);
 BOOL GetUpdateRect(HWND window, LPRECT rect, BOOL erase);
+// Sends WM_PAINT to the window and then to its descendants that need
+// painting, parent before children, the lowest sibling first, so that a
+// window tree paints before the call returns. A window whose update asks for
+// erasing gets WM_ERASEBKGND just before its WM_PAINT.
 BOOL UpdateWindow(HWND window);
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
+
+// RedrawWindow: RDW_INVALIDATE invalidates the rectangle (or the region's
+// bounds, or the whole client area), with RDW_ERASE to be erased;
+// RDW_VALIDATE validates it instead. Children are included with
+// RDW_ALLCHILDREN, left out with RDW_NOCHILDREN, and with neither included
+// unless the window has WS_CLIPCHILDREN. RDW_UPDATENOW then paints the
+// window and the included descendants as UpdateWindow does. RDW_FRAME and
+// RDW_NOFRAME are accepted (windows have no frame). A null window stands for
+// the desktop: every top-level window.
+constexpr UINT RDW_INVALIDATE = 0x0001;
+constexpr UINT RDW_INTERNALPAINT = 0x0002;
+constexpr UINT RDW_ERASE = 0x0004;
+constexpr UINT RDW_VALIDATE = 0x0008;
+constexpr UINT RDW_NOINTERNALPAINT = 0x0010;
+constexpr UINT RDW_NOERASE = 0x0020;
+constexpr UINT RDW_NOCHILDREN = 0x0040;
+constexpr UINT RDW_ALLCHILDREN = 0x0080;
+constexpr UINT RDW_UPDATENOW = 0x0100;
+constexpr UINT RDW_ERASENOW = 0x0200;
+constexpr UINT RDW_FRAME = 0x0400;
+constexpr UINT RDW_NOFRAME = 0x0800;
+BOOL RedrawWindow(HWND window, const RECT* rect, HRGN region, UINT flags);
+
+// Copies the window's current pixels (its whole window rectangle; client
+// only with PW_CLIENTONLY, the same here) to (0, 0) of a context. FALSE for
+// a handle that is not a window or a context.
+constexpr UINT PW_CLIENTONLY = 0x00000001;
+BOOL PrintWindow(HWND window, HDC dc, UINT flags);
 
 // Messages.
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -186,8 +227,7 @@ HDWP DeferWindowPos(HDWP record, HWND window, HWND insertAfter, int x, int y, in
 BOOL EndDeferWindowPos(HDWP record);
 
 // Layered windows: colour key and constant alpha of a window with
-// WS_EX_LAYERED (FALSE for any other). Nothing is composed on a screen; the
-// attributes are kept and read back.
+// WS_EX_LAYERED (FALSE for any other), applied where the screen is composed.
 constexpr DWORD LWA_COLORKEY = 0x00000001;
 constexpr DWORD LWA_ALPHA = 0x00000002;
 BOOL SetLayeredWindowAttributes(HWND window, COLORREF key, BYTE alpha, DWORD flags);

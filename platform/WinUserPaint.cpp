@@ -56,6 +56,7 @@ BOOL ValidateRect(HWND window, const RECT* rect) {
     if (rect == nullptr || Covers(*rect, record->update)) {
         record->hasUpdate = false;
         record->eraseUpdate = false;
+        record->eraseLeft = false;
         record->update = RECT{0, 0, 0, 0};
     }
     return TRUE;
@@ -69,30 +70,21 @@ BOOL GetUpdateRect(HWND window, LPRECT rect, BOOL /*erase*/) {
     return record->hasUpdate ? TRUE : FALSE;
 }
 
-BOOL UpdateWindow(HWND window) {
-    bool needsPaint = false;
-    {
-        auto lock = Windows().Lock();
-        const WindowRecord* record = Windows().Find(window);
-        if (record == nullptr) return FALSE;
-        needsPaint = record->hasUpdate;
-    }
-    if (needsPaint) SendMessage(window, WM_PAINT, 0, 0);
-    return TRUE;
-}
-
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
     if (paint == nullptr) return nullptr;
     bool erase = false;
+    bool left = false;
     RECT area{};
     {
         auto lock = Windows().Lock();
         WindowRecord* record = Windows().Find(window);
         if (record == nullptr) return nullptr;
         erase = record->eraseUpdate;
+        left = record->eraseLeft;
         area = record->hasUpdate ? record->update : RECT{0, 0, 0, 0};
         record->hasUpdate = false;
         record->eraseUpdate = false;
+        record->eraseLeft = false;
     }
     HDC dc = GetDC(window);
     if (dc == nullptr) return nullptr;
@@ -100,7 +92,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
     paint->hdc = dc;
     paint->rcPaint = area;
     // fErase tells the painter that the background still needs erasing.
-    paint->fErase = erase && SendMessage(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0;
+    paint->fErase = (erase && SendMessage(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0) || left;
     return dc;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/WinUserDetail.h"
+#include "platform/gdi/WinGdiRaster.h"
 
 using winuser::Windows;
 
@@ -161,6 +162,25 @@ void SendSizeAndMoveAfterChange(HWND window, const WINDOWPOS* pos) {
         SendMessage(window, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(rect.left), static_cast<WORD>(rect.top)));
 }
 
+// WM_ERASEBKGND: fills the client area with the class's background brush;
+// 0 (not erased) for a class without one.
+LRESULT EraseWithClassBrush(HWND window, HDC dc) {
+    std::string className;
+    HINSTANCE instance = nullptr;
+    RECT client{};
+    {
+        auto lock = Windows().Lock();
+        const WindowRecord* record = Windows().Find(window);
+        if (record == nullptr) return 0;
+        className = record->className;
+        instance = record->instance;
+        client = RECT{0, 0, record->rect.right - record->rect.left, record->rect.bottom - record->rect.top};
+    }
+    WindowClassRecord windowClass;
+    if (!Windows().FindClass(className.c_str(), instance, &windowClass) || windowClass.background == nullptr) return 0;
+    return FillRect(dc, &client, windowClass.background) ? 1 : 0;
+}
+
 std::pair<std::string, HANDLE>* FindProp(WindowRecord& record, LPCSTR name) {
     for (auto& prop : record.props)
         if (strcasecmp(prop.first.c_str(), name) == 0) return &prop;
@@ -276,6 +296,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_WINDOWPOSCHANGED:
             SendSizeAndMoveAfterChange(window, reinterpret_cast<const WINDOWPOS*>(lParam));
             return 0;
+        case WM_ERASEBKGND:
+            return EraseWithClassBrush(window, reinterpret_cast<HDC>(wParam));
         case WM_PAINT: {
             PAINTSTRUCT paint{};
             if (BeginPaint(window, &paint) != nullptr) EndPaint(window, &paint);

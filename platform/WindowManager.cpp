@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "platform/WinUser.h"
+#include "platform/gdi/BitmapSurface.h"
 
 namespace {
 
@@ -15,9 +16,20 @@ bool SameName(const std::string& a, LPCSTR b) { return b != nullptr && strcasecm
 
 bool IsTopmost(const WindowRecord& record) { return (record.exStyle & WS_EX_TOPMOST) != 0; }
 
+std::shared_ptr<BitmapSurface> MakeSurface(int width, int height) {
+    if (width <= 0 || height <= 0 ||
+        static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > PixelImage::kMaxPixels)
+        return nullptr;
+    auto surface = std::make_shared<BitmapSurface>();
+    surface->image.width = static_cast<std::uint32_t>(width);
+    surface->image.height = static_cast<std::uint32_t>(height);
+    surface->image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+    return surface;
+}
+
 }  // namespace
 
-WindowManager::WindowManager() : m_lastHandle(kFirstHandle - kHandleStep) {
+WindowManager::WindowManager() : m_newSurface(&MakeSurface), m_lastHandle(kFirstHandle - kHandleStep) {
     auto desktop = std::make_unique<WindowRecord>();
     desktop->handle = Desktop();
     desktop->className = "#32769";

@@ -23,6 +23,12 @@ public:
 
     static HWND Desktop();
 
+    // A zeroed surface of width x height (both above zero), or null when it
+    // is too large. Surfaces are made by the code of the binary that made
+    // this manager, so that a surface a module's drawing made goes on
+    // working after the module is unloaded.
+    std::shared_ptr<BitmapSurface> NewSurface(int width, int height) const { return m_newSurface(width, height); }
+
     // Classes: looked up by name (without regard to case), preferring the
     // given instance's class.
     ATOM RegisterClass(const WNDCLASS& wndClass);
@@ -64,6 +70,7 @@ private:
     void Link(WindowRecord& record);
     void Unlink(const WindowRecord& record);
 
+    std::shared_ptr<BitmapSurface> (*m_newSurface)(int, int);
     mutable std::mutex m_mutex;
     std::unordered_map<HWND, std::unique_ptr<WindowRecord>> m_windows;
     std::vector<WindowClassRecord> m_classes;

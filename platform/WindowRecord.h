@@ -10,6 +10,8 @@
 #include "platform/MessageQueue.h"
 #include "platform/WinUserTypes.h"
 
+struct BitmapSurface;
+
 struct WindowRecord {
     enum class Phase { Alive, Destroying, NcDestroying };
 
@@ -33,12 +35,19 @@ struct WindowRecord {
     LONG_PTR userData = 0;
     std::vector<std::pair<std::string, HANDLE>> props;
     HRGN region = nullptr;
+    // Top-level windows: the pixels every context of the window and of its
+    // descendants draws on, made when first drawn on and remade when the
+    // window's size changes (see WindowPixels).
+    std::shared_ptr<BitmapSurface> surface;
     // Layered windows (WS_EX_LAYERED): SetLayeredWindowAttributes.
     COLORREF layeredKey = 0;
     BYTE layeredAlpha = 255;
     DWORD layeredFlags = 0;
     bool hasUpdate = false;
     bool eraseUpdate = false;
+    // The background was to be erased and WM_ERASEBKGND left it (BeginPaint
+    // then reports fErase).
+    bool eraseLeft = false;
     RECT update{0, 0, 0, 0};
     bool dialogEnded = false;
     INT_PTR dialogResult = 0;

@@ -8,6 +8,7 @@
 #include "tools/XmlResCheck.h"
 #include "tools/XmlResCipher.h"
 #include "tools/XmlResEval.h"
+#include "tools/XmlResRender.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ const char* const kUsage =
     "                                          MAIN is the enciphered main configuration file,\n"
     "                                          both folders default to the folder of MAIN\n"
     "  eval KIND TEXT                          show the value of attribute text read as KIND\n"
+    "  render [--root DIR] [--specific DIR] MAIN WINDOW --out FILE.png\n"
+    "                                          create the top-level window WINDOW of the set\n"
+    "                                          (a module's custom window as a plain one), show\n"
+    "                                          it and write it as it shows on the screen (RGBA:\n"
+    "                                          transparent where its shape lets the screen\n"
+    "                                          through); print the file and its size\n"
     "  help                                    show this text\n";
 
 struct UsageError {
@@ -90,6 +97,50 @@ int RunCheck(Arguments& args, std::ostream& out, std::ostream& err) {
     return XmlResCheck::Run(root, specific, main, out, err) ? kExitOk : kExitFailure;
 }
 
+constexpr const char* kRenderUsage = "usage: xmlres render [--root DIR] [--specific DIR] MAIN WINDOW --out FILE.png";
+
+[[noreturn]] void RenderUsage(const std::string& problem) { throw UsageError{problem + "\n" + kRenderUsage}; }
+
+int RunRender(Arguments& args, std::ostream& out, std::ostream& err) {
+    XmlResRender::Request request;
+    bool hasRoot = false, hasSpecific = false, hasOut = false;
+    std::vector<std::string> positional;
+    while (!args.Empty()) {
+        std::string arg = args.Take("argument");
+        if (arg == "--root" || arg == "--specific" || arg == "--out") {
+            if (args.Empty()) RenderUsage("missing " + std::string(arg == "--out" ? "FILE.png" : "DIR") + " after " + arg);
+            std::string value = args.Take("value");
+            if (arg == "--root") {
+                request.root = WithSeparator(value);
+                hasRoot = true;
+            } else if (arg == "--specific") {
+                request.specific = WithSeparator(value);
+                hasSpecific = true;
+            } else {
+                request.out = value;
+                hasOut = true;
+            }
+        } else if (arg.rfind("--", 0) == 0) {
+            RenderUsage("unknown option for render: " + arg);
+        } else if (positional.size() < 2) {
+            positional.push_back(arg);
+        } else {
+            RenderUsage("unexpected argument: " + arg);
+        }
+    }
+    if (positional.empty()) RenderUsage("missing MAIN for render");
+    if (positional.size() < 2) RenderUsage("missing WINDOW for render");
+    if (!hasOut || request.out.empty()) RenderUsage("missing --out FILE.png for render");
+    request.main = positional[0];
+    request.window = positional[1];
+    if (!hasSpecific) {
+        request.specific = FolderOf(request.main);
+        request.main = std::filesystem::path(request.main).filename().string();
+    }
+    if (!hasRoot) request.root = request.specific;
+    return XmlResRender::Run(request, out, err) ? kExitOk : kExitFailure;
+}
+
 int RunEval(Arguments& args, std::ostream& out) {
     std::string kind = args.Take("KIND for eval");
     std::string text = args.Take("TEXT for eval");
@@ -125,6 +176,7 @@ int Run(Arguments& args, std::ostream& out, std::ostream& err) {
     if (command == "encrypt" || command == "decrypt") return RunCipher(command, args, err);
     if (command == "check") return RunCheck(args, out, err);
     if (command == "eval") return RunEval(args, out);
+    if (command == "render") return RunRender(args, out, err);
     throw UsageError{"unknown command: " + command};
 }
 

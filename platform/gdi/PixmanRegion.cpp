@@ -42,6 +42,14 @@ void PixmanRegion::Intersect(const PixmanRegion& other) {
 
 void PixmanRegion::Intersect(const RECT& rect) { Intersect(PixmanRegion(rect)); }
 
+void PixmanRegion::Subtract(const PixmanRegion& other) {
+    pixman_region32_subtract(&m_region, &m_region, const_cast<pixman_region32_t*>(&other.m_region));
+}
+
+void PixmanRegion::Union(const PixmanRegion& other) {
+    pixman_region32_union(&m_region, &m_region, const_cast<pixman_region32_t*>(&other.m_region));
+}
+
 bool PixmanRegion::Contains(int x, int y) const {
     return pixman_region32_contains_point(const_cast<pixman_region32_t*>(&m_region), x, y, nullptr) != 0;
 }

@@ -18,6 +18,8 @@ public:
 
     void Intersect(const PixmanRegion& other);
     void Intersect(const RECT& rect);
+    void Subtract(const PixmanRegion& other);
+    void Union(const PixmanRegion& other);
     void Translate(int dx, int dy) { pixman_region32_translate(&m_region, dx, dy); }
     bool IsEmpty() const { return pixman_region32_not_empty(const_cast<pixman_region32_t*>(&m_region)) == 0; }
     bool Contains(int x, int y) const;

@@ -5,6 +5,8 @@
 #include "platform/BitmapTable.h"
 #include "platform/GdiObjectTable.h"
 #include "platform/WindowSystem.h"
+#include "platform/gdi/ScreenComposer.h"
+#include "platform/gdi/WindowPixels.h"
 
 bool RasterTarget::Open(HDC dc) {
     DeviceContextState state;
@@ -13,12 +15,41 @@ bool RasterTarget::Open(HDC dc) {
     m_brush = state.brush;
     m_pen = state.pen;
     m_position = state.position;
-    m_surface = state.memory ? BitmapTable::Get().Surface(state.bitmap) : nullptr;
+    m_surface = nullptr;
     m_drawable = PixmanRegion();
+    if (state.memory) {
+        m_surface = BitmapTable::Get().Surface(state.bitmap);
+        if (m_surface != nullptr) m_drawable = PixmanRegion(RECT{0, 0, m_surface->Width(), m_surface->Height()});
+    } else if (state.window == nullptr) {
+        OpenScreen();
+    } else {
+        OpenWindow(state.window);
+    }
     if (m_surface == nullptr) return true;
-    m_drawable = PixmanRegion(RECT{0, 0, m_surface->Width(), m_surface->Height()});
-    if (state.hasClip) m_drawable.Intersect(PixmanRegion(state.clip));
+    if (state.hasClip) {
+        // The clip region is in the context's device units, whose origin is
+        // the window's client origin.
+        PixmanRegion clip(state.clip);
+        clip.Translate(m_origin.x, m_origin.y);
+        m_drawable.Intersect(clip);
+    }
+    m_offset.x += m_origin.x;
+    m_offset.y += m_origin.y;
     return true;
+}
+
+void RasterTarget::OpenScreen() {
+    m_surface = ScreenComposer::Compose(RECT{0, 0, WindowManager::kScreenWidth, WindowManager::kScreenHeight},
+                                        ScreenComposer::DesktopPixel());
+    if (m_surface != nullptr) m_drawable = PixmanRegion(RECT{0, 0, m_surface->Width(), m_surface->Height()});
+}
+
+void RasterTarget::OpenWindow(HWND window) {
+    WindowPixels pixels;
+    if (!pixels.Open(window)) return;
+    m_surface = pixels.Surface();
+    m_origin = pixels.Origin();
+    m_drawable = pixels.Visible();
 }
 
 PixmanRegion RasterTarget::DrawableIn(int x, int y, int width, int height) const {

@@ -1,6 +1,9 @@
-// What a drawing call on a context reaches: the selected bitmap's pixels,
-// the mapping of logical to device coordinates and the area it may touch
-// (the bitmap's bounds within the clip region, in device units).
+// What a drawing call on a context reaches: the pixels (a memory context's
+// selected bitmap; for a window's context, its top-level window's surface;
+// for the screen's context, a composition of the screen made when it is
+// opened, which drawing does not change), the mapping of logical to device
+// coordinates and the area it may touch (within the pixels, the window's
+// visible part and the clip region, in device units).
 #pragma once
 
 #include <memory>
@@ -14,7 +17,7 @@ public:
     // False for a handle that is not a context.
     bool Open(HDC dc);
 
-    // Null for a context without pixels (a window's context).
+    // Null for a context without pixels (a window without area).
     BitmapSurface* Surface() const { return m_surface.get(); }
     const std::shared_ptr<BitmapSurface>& SharedSurface() const { return m_surface; }
     // Device coordinates of a logical point.
@@ -29,7 +32,12 @@ public:
     POINT Position() const { return m_position; }
 
 private:
+    void OpenScreen();
+    void OpenWindow(HWND window);
+
     std::shared_ptr<BitmapSurface> m_surface;
+    // Where the context's device origin lies in the pixels.
+    POINT m_origin{0, 0};
     POINT m_offset{0, 0};
     PixmanRegion m_drawable;
     HBRUSH m_brush = nullptr;

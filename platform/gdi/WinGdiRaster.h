@@ -3,8 +3,8 @@
 // Coordinates are logical: a context maps (x, y) to the device point
 // (x - window origin + viewport origin), and every call draws only inside
 // the selected bitmap and the context's clip region (device units). A
-// window's context has no pixels yet: drawing on it succeeds and changes
-// nothing. Sizes below zero fail (FALSE), as do unknown handles; nothing is
+// window's context draws on its top-level window's surface, within the
+// window's visible part (see WindowPixels.h). Sizes below zero fail (FALSE), as do unknown handles; nothing is
 // ever written outside a bitmap.
 #pragma once
 

@@ -131,10 +131,6 @@ TEST_F(RasterTest, ABitmapIsSelectedIntoOneMemoryContextAtATime) {
     HDC windowDc = GetDC(window);
     HBITMAP other = CreateCompatibleBitmap(screen, 1, 1);
     EXPECT_EQ(SelectObject(windowDc, other), nullptr) << "only memory contexts take bitmaps";
-    Canvas canvas(2, 2, 0x00123456);
-    EXPECT_TRUE(BitBlt(windowDc, 0, 0, 2, 2, canvas.dc(), 0, 0, SRCCOPY)) << "a window's context draws nothing yet";
-    EXPECT_TRUE(BitBlt(canvas.dc(), 0, 0, 2, 2, windowDc, 0, 0, SRCCOPY));
-    EXPECT_EQ(canvas.At(1, 1), 0x00123456u);
     ReleaseDC(window, windowDc);
     DestroyWindow(window);
     DeleteObject(other);
