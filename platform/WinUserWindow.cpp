@@ -9,6 +9,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/WinUserDetail.h"
+#include "platform/WindowIcons.h"
 
 using winuser::Windows;
 
@@ -276,6 +277,12 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_WINDOWPOSCHANGED:
             SendSizeAndMoveAfterChange(window, reinterpret_cast<const WINDOWPOS*>(lParam));
             return 0;
+        case WM_SETICON:
+            return winuser::SetWindowIcon(window, wParam, lParam);
+        case WM_GETICON:
+            return winuser::GetWindowIcon(window, wParam);
+        case WM_SETCURSOR:
+            return winuser::DefSetCursor(window, wParam, lParam);
         case WM_PAINT: {
             PAINTSTRUCT paint{};
             if (BeginPaint(window, &paint) != nullptr) EndPaint(window, &paint);

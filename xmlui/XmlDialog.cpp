@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/CWinThread.h"
+#include "xmlui/XmlImageStyle.h"
 #include "xmlui/XmlStringTSystem.h"
 #include "xmlui/XmlUISystem.h"
 
@@ -27,12 +28,19 @@ LONG XmlDialog::SetTitleText(const char* text) {
 HCURSOR XmlDialog::SetCursor(HCURSOR cursor) {
     HCURSOR previous = m_cursor;
     m_cursor = cursor;
+    ::SetCursor(GetCursor());
     return previous;
 }
 
 void XmlDialog::SetBackgroundImage(const char* name) {
     m_backgroundImage = name;
+    if (GetDescriptor()) m_backgroundStyle = XmlImageStyle::FromBackground(*GetDescriptor()->GetProperty(), name);
     if (m_hWnd != nullptr) Invalidate(TRUE);
+}
+
+LRESULT XmlDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETCURSOR) return HandleSetCursor(m_cursor, wParam, lParam);
+    return CDialog::WindowProc(message, wParam, lParam);
 }
 
 void XmlDialog::MoveWindow(int x, int y, int cx, int cy, UINT flags) {
@@ -78,6 +86,9 @@ BOOL XmlDialog::OnInitWindow() { return TRUE; }
 
 BOOL XmlDialog::OnInitDialog() {
     CDialog::OnInitDialog();
+    const XmlDescriptorProperty& property = *GetDescriptor()->GetProperty();
+    m_backgroundImage = property.m_bgImage;
+    m_backgroundStyle = XmlImageStyle::FromBackground(property);
     RegisterWindow(m_registryParent);
     ApplyShape();
     if (!InitWindow()) {
@@ -86,7 +97,9 @@ BOOL XmlDialog::OnInitDialog() {
         if (IsInModalLoop()) EndDialog(-1);
         return FALSE;
     }
-    const XmlDescriptorProperty& property = *GetDescriptor()->GetProperty();
+    ApplyIcons();
+    m_defaultCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    if (HCURSOR cursor = LoadDescriptorCursor()) m_cursor = cursor;
     if (XmlStringTSystem* strings = XmlStringTSystem::GetInstance())
         SetWindowText(strings->GetString(property.m_caption));
     PlaceOverMainWindow();

@@ -128,6 +128,18 @@ protected:
     bool HasModalLoopOver() const;
     // Where this window lies in `parentClient` by the descriptor.
     RECT PlaceIn(const RECT& parentClient) const;
+    // The window's icons from the background's "icon" image: its file
+    // loaded as a small and a large icon (the system sizes, shared) and set
+    // with WM_SETICON. An icon that does not load is left out.
+    void ApplyIcons();
+    // The cursor of the background's "cursor" image (a cursor file, shared),
+    // or null when there is none or it does not load.
+    HCURSOR LoadDescriptorCursor() const;
+    // WM_SETCURSOR of a window whose own cursor is `cursor` (null: none).
+    // Over the client area a cursor of its own is shown; otherwise the
+    // default processing runs (a parent's cursor, the class cursor) and,
+    // when that shows none, the arrow. TRUE when a cursor was shown.
+    LRESULT HandleSetCursor(HCURSOR cursor, WPARAM wParam, LPARAM lParam);
     // The parent's area for placement: its client rectangle for a child
     // window, its window rectangle (screen) for a pop-up, the screen without
     // a parent.
