@@ -15,7 +15,9 @@ CZelImageStyle XmlImageStyle::FromInfo(const XmlImageInfo* info) {
     if (info == nullptr) return style;
     style.drawType = info->m_drawType;
     style.maskColor = info->m_maskColor;
-    style.alpha = info->m_alphaValue;
+    // 0 is what an image without "alphavalue" has: drawn by its pixels' own
+    // alpha alone rather than not at all.
+    style.alpha = info->m_alphaValue != 0 ? info->m_alphaValue : 255;
     style.count = info->m_count > 0 ? static_cast<UINT>(info->m_count) : 0;
     style.delay = info->m_delay > 0 ? static_cast<UINT>(info->m_delay) : 0;
     style.frames = info->m_frames;

@@ -7,7 +7,9 @@
 //   image names a mask colour, else OPAQUE;
 // - a TRANSPARENT image without a mask colour is keyed on magenta
 //   (0xFF00FF), the colour key of the skins (window shapes use it too);
-// - alpha value, count, delay, frame and region rectangles as described.
+// - alpha value as described, 0 (no "alphavalue") counting as 255: an
+//   ALPHABLEND image without one is drawn by its pixels' own alpha;
+// - count, delay, frame and region rectangles as described.
 // "BG" then overrides, each only when given (non-zero):
 // - "bkmode" replaces the draw type (with the TRANSPARENT rule above);
 // - "alphablend" replaces the alpha value (its low byte). It does not turn
