@@ -3,7 +3,6 @@
 #include "controls/CZelControlWnd.h"
 #include "platform/CWnd.h"
 #include "xmlui/XmlImageStyle.h"
-#include "xmlui/XmlImageSystem.h"
 #include "xmlui/XmlStringTSystem.h"
 
 BOOL XmlControlWnd::CreateControlWindow(CZelControlWnd& control, CWnd* parent) {
@@ -28,10 +27,4 @@ BOOL XmlControlWnd::CreateControlWindow(CZelControlWnd& control, CWnd* parent) {
 CString XmlControlWnd::GetText(const char* idOrText) {
     XmlStringTSystem* strings = XmlStringTSystem::GetInstance();
     return strings != nullptr ? strings->GetString(idOrText) : CString(idOrText);
-}
-
-CString XmlControlWnd::SkinImagePath(const CString& name) {
-    if (name.IsEmpty()) return CString();
-    XmlImageSystem* images = XmlImageSystem::GetInstance();
-    return images != nullptr ? images->GetImagePath(name) : name;
 }

@@ -31,6 +31,4 @@ protected:
     const XmlDescriptorProperty& Property() const { return *GetDescriptor()->GetProperty(); }
     // Text of a string identifier, or the text itself.
     static CString GetText(const char* idOrText);
-    // File path of a skin image by name ("" for no name).
-    static CString SkinImagePath(const CString& name);
 };

@@ -35,11 +35,13 @@ HCURSOR XmlDialog::SetCursor(HCURSOR cursor) {
 void XmlDialog::SetBackgroundImage(const char* name) {
     m_backgroundImage = name;
     if (GetDescriptor()) m_backgroundStyle = XmlImageStyle::FromBackground(*GetDescriptor()->GetProperty(), name);
+    m_backgroundPainter.SetImage(SkinImagePath(name), m_backgroundStyle);
     if (m_hWnd != nullptr) Invalidate(TRUE);
 }
 
 LRESULT XmlDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SETCURSOR) return HandleSetCursor(m_cursor, wParam, lParam);
+    if (message == WM_ERASEBKGND && m_backgroundPainter.Paint(reinterpret_cast<HDC>(wParam))) return TRUE;
     return CDialog::WindowProc(message, wParam, lParam);
 }
 
@@ -89,6 +91,7 @@ BOOL XmlDialog::OnInitDialog() {
     const XmlDescriptorProperty& property = *GetDescriptor()->GetProperty();
     m_backgroundImage = property.m_bgImage;
     m_backgroundStyle = XmlImageStyle::FromBackground(property);
+    m_backgroundPainter.SetImage(SkinImagePath(property.m_bgImage), m_backgroundStyle);
     RegisterWindow(m_registryParent);
     ApplyShape();
     if (!InitWindow()) {

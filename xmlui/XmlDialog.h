@@ -7,6 +7,7 @@
 
 #include "controls/CZelImageStyle.h"
 #include "platform/CDialog.h"
+#include "xmlui/XmlBackgroundPainter.h"
 #include "xmlui/XmlWnd.h"
 
 class XmlUISystem;
@@ -41,7 +42,9 @@ public:
     // Besides the steps of CDialog: the icons ("BG" "icon") and the cursor
     // ("BG" "cursor"; the default cursor, the arrow, without one).
     BOOL OnInitDialog() override;
-    // WM_SETCURSOR over the dialog shows its cursor (XmlWnd::HandleSetCursor).
+    // WM_SETCURSOR over the dialog shows its cursor (XmlWnd::HandleSetCursor);
+    // WM_ERASEBKGND paints the background image by its style when there is
+    // one that decodes (XmlBackgroundPainter), else erases as a dialog does.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     INT_PTR DoModal() override;
     // A modal loop over the dialog: it is disabled meanwhile.
@@ -65,6 +68,7 @@ private:
     HCURSOR m_defaultCursor = nullptr;
     CString m_backgroundImage;
     CZelImageStyle m_backgroundStyle;
+    XmlBackgroundPainter m_backgroundPainter;
     CWnd* m_registryParent = nullptr;
     HWND m_modalOwner = nullptr;
     bool m_initFailed = false;

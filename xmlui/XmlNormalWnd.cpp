@@ -1,22 +1,10 @@
 #include "xmlui/XmlNormalWnd.h"
 
 #include "xmlui/XmlImageStyle.h"
-#include "xmlui/XmlImageSystem.h"
 #include "xmlui/XmlStringTSystem.h"
 
 IMPLEMENT_DYNCREATE(XmlNormalWnd, CZelWnd)
 
-namespace {
-
-// The drawn window takes image files: the path of a skin image by name (an
-// unknown name is taken as a path).
-CString ImagePath(const char* name) {
-    XmlImageSystem* images = XmlImageSystem::GetInstance();
-    if (name == nullptr || *name == '\0' || images == nullptr) return CString(name);
-    return images->GetImagePath(name);
-}
-
-}  // namespace
 
 LONG XmlNormalWnd::SetTitleText(const char* text) {
     SetTitle(text);
@@ -28,7 +16,7 @@ void XmlNormalWnd::SetBackgroundBitmap(HBITMAP bitmap) { SetBackBitmap(bitmap); 
 void XmlNormalWnd::SetBackgroundImage(const char* name) {
     // The style first: setting the image repaints.
     if (GetDescriptor()) SetBackImageStyle(XmlImageStyle::FromBackground(*GetDescriptor()->GetProperty(), name));
-    SetBackImage(ImagePath(name));
+    SetBackImage(SkinImagePath(name));
 }
 
 void XmlNormalWnd::SetSecondImage(const char* name) {
@@ -62,7 +50,7 @@ BOOL XmlNormalWnd::Create(CWnd* parent, INT_PTR* /*modalResult*/) {
     const CString caption = strings != nullptr ? strings->GetString(property.m_caption) : property.m_caption;
     SetBackColor(property.m_bgColor);
     SetBackImageStyle(XmlImageStyle::FromBackground(property));
-    SetBackImage(ImagePath(property.m_bgImage));
+    SetBackImage(SkinImagePath(property.m_bgImage));
     SetTitle(strings != nullptr ? strings->GetString(property.m_titleText) : property.m_titleText);
     SetTitlePosition(property.m_titlePosition);
     const auto id = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(child ? property.m_id : 0));
@@ -116,7 +104,7 @@ void XmlNormalWnd::SetUpBackBuffer() {
     } else if (!property.m_buffer.IsEmpty()) {
         if (property.m_bgImage.IsEmpty())
             SetBackImageStyle(XmlImageStyle::FromBackground(property, property.m_buffer));
-        SetBackBuffer(ImagePath(property.m_buffer), offset);
+        SetBackBuffer(SkinImagePath(property.m_buffer), offset);
     }
 }
 

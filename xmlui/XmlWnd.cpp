@@ -191,20 +191,16 @@ void XmlWnd::ApplyBackgroundRegion() {
 
 // Icons and cursor -----------------------------------------------------------
 
-namespace {
-
-CString SkinFile(const CString& name) {
+CString XmlWnd::SkinImagePath(const char* name) {
     XmlImageSystem* images = XmlImageSystem::GetInstance();
-    if (name.IsEmpty() || images == nullptr) return name;
-    return images->GetImagePath(name);
+    if (name == nullptr || *name == '\0') return CString();
+    return images != nullptr ? images->GetImagePath(name) : CString(name);
 }
-
-}  // namespace
 
 void XmlWnd::ApplyIcons() {
     HWND window = GetXmlHwnd();
     if (window == nullptr || !m_descriptor || m_descriptor->GetProperty()->m_icon.IsEmpty()) return;
-    const CString path = SkinFile(m_descriptor->GetProperty()->m_icon);
+    const CString path = SkinImagePath(m_descriptor->GetProperty()->m_icon);
     const struct {
         WPARAM kind;
         int cx;
@@ -219,7 +215,7 @@ void XmlWnd::ApplyIcons() {
 
 HCURSOR XmlWnd::LoadDescriptorCursor() const {
     if (!m_descriptor || m_descriptor->GetProperty()->m_cursor.IsEmpty()) return nullptr;
-    const CString path = SkinFile(m_descriptor->GetProperty()->m_cursor);
+    const CString path = SkinImagePath(m_descriptor->GetProperty()->m_cursor);
     return static_cast<HCURSOR>(
         ::LoadImage(nullptr, path, IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE | LR_SHARED));
 }

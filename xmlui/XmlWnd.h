@@ -98,6 +98,9 @@ public:
 
     // The XmlWnd of a subclassed window, or null.
     static XmlWnd* FromHandle(HWND window);
+    // The file path of a skin image by name (XmlImageSystem: an unknown name
+    // is taken as a path; "" for no name). The drawn windows take files.
+    static CString SkinImagePath(const char* name);
 
     // Set by XmlUISystem::CreateWindow. `custom`: the object came from the
     // custom window factory. `owned`: the object belongs to its window.

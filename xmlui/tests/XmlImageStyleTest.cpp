@@ -10,6 +10,7 @@
 #include "platform/IconTable.h"
 #include "platform/tests/IconFileBuilder.h"
 #include "xmlui/XmlButton.h"
+#include "platform/WinGdi.h"
 #include "xmlui/XmlDialog.h"
 #include "xmlui/XmlImageSystem.h"
 #include "xmlui/XmlNormalWnd.h"
@@ -208,6 +209,115 @@ TEST_F(XmlImageStyleTest, AWindowShowingItsParentsBackgroundDrawsItAsTheParentDo
     EXPECT_EQ(named->GetBackBuffer(), m_dir + "strip.bmp");
     EXPECT_EQ(named->GetBackBufferOffset().x, 3);
     EXPECT_EQ(named->GetBackImageStyle().count, 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// Dialog backgrounds painted into a memory context: WM_ERASEBKGND draws the
+// image by its style over what the context holds (blue here).
+class XmlDialogBackgroundTest : public XmlImageStyleTest {
+protected:
+    void SetUp() override {
+        XmlImageStyleTest::SetUp();
+        BITMAPINFO info{};
+        info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 6, -1, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        m_bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        ASSERT_NE(m_bitmap, nullptr);
+        m_dc = CreateCompatibleDC(nullptr);
+        m_previous = SelectObject(m_dc, m_bitmap);
+        for (int x = 0; x < 6; ++x) SetPixel(m_dc, x, 0, RGB(0, 0, 255));
+        // Red, magenta, green, magenta.
+        const std::vector<std::vector<Pixel>> row = {{{255, 0, 0}, {255, 0, 255}, {0, 255, 0}, {255, 0, 255}}};
+        WriteBmp(m_dir + "row.bmp", 4, row);
+        icontest::Write(m_dir + "half.png", icontest::Png(icontest::Picture{2, 1, {0x80FF0000u, 0xFFFFFFFFu}, {}}));
+    }
+    void TearDown() override {
+        SelectObject(m_dc, m_previous);
+        DeleteDC(m_dc);
+        DeleteObject(m_bitmap);
+        XmlImageStyleTest::TearDown();
+    }
+
+    struct Pixel {
+        BYTE red, green, blue;
+    };
+    // A 24-bit bitmap file, rows top-down in `rows`.
+    static void WriteBmp(const std::string& path, int width, const std::vector<std::vector<Pixel>>& rows) {
+        icontest::Bytes out{'B', 'M'};
+        const size_t stride = (static_cast<size_t>(width) * 24 + 31) / 32 * 4;
+        icontest::Put32(out, static_cast<std::uint32_t>(54 + stride * rows.size()));
+        icontest::Put32(out, 0);
+        icontest::Put32(out, 54);
+        icontest::Put32(out, 40);
+        icontest::Put32(out, static_cast<std::uint32_t>(width));
+        icontest::Put32(out, static_cast<std::uint32_t>(rows.size()));
+        icontest::Put16(out, 1);
+        icontest::Put16(out, 24);
+        for (int i = 0; i < 6; ++i) icontest::Put32(out, 0);
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            icontest::Bytes line;
+            for (const Pixel& p : *row) line.insert(line.end(), {p.blue, p.green, p.red});
+            line.resize(stride, 0);
+            out.insert(out.end(), line.begin(), line.end());
+        }
+        icontest::Write(path, out);
+    }
+
+    // The first six pixels after WM_ERASEBKGND of a dialog whose "BG" is `bg`.
+    std::vector<COLORREF> Erase(const std::string& bg, LRESULT* result) {
+        LoadGui(R"(<CONTAINER name="Dlg" type="CTRL_TYPE_DIALOG" style="WS_POPUP">
+                <COORD x="0" y="0" cx="100" cy="50"/><BG )" + bg + R"(/></CONTAINER>)");
+        XmlWnd* dialog = Make("Dlg");
+        std::vector<COLORREF> pixels;
+        if (dialog == nullptr) return pixels;
+        *result = SendMessage(dialog->GetXmlHwnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(m_dc), 0);
+        for (int x = 0; x < 6; ++x) pixels.push_back(GetPixel(m_dc, x, 0));
+        DestroyWindow(dialog->GetXmlHwnd());
+        return pixels;
+    }
+
+    HBITMAP m_bitmap = nullptr;
+    HDC m_dc = nullptr;
+    HGDIOBJ m_previous = nullptr;
+};
+
+TEST_F(XmlDialogBackgroundTest, TheBackgroundIsDrawnByItsStyle) {
+    ASSERT_EQ(Load(R"(<IMAGE_INFO>
+        <IMAGE name="rowKeyed" file="row.bmp" drawtype="TRANSPARENT"/>
+        <IMAGE name="rowPlain" file="row.bmp"/>
+        <IMAGE name="half" file="half.png" drawtype="ALPHABLEND" alphavalue="128"/>
+        <IMAGE name="rowCells" file="row.bmp" count="2"/>
+    </IMAGE_INFO>)"), 1) << FirstReason();
+    const COLORREF blue = RGB(0, 0, 255), red = RGB(255, 0, 0), green = RGB(0, 255, 0), magenta = RGB(255, 0, 255);
+    struct Case {
+        const char* bg;
+        LRESULT result;
+        std::vector<COLORREF> pixels;
+    };
+    const Case cases[] = {
+        {R"(image="rowKeyed")", TRUE, {red, blue, green, blue, blue, blue}},
+        {R"(image="rowPlain")", TRUE, {red, magenta, green, magenta, blue, blue}},
+        // "bkmode" keys the plain image on magenta.
+        {R"(image="rowPlain" bkmode="TRANSPARENT")", TRUE, {red, blue, green, blue, blue, blue}},
+        // Premultiplied (128, 0, 0, a 128) at 128: red 64, blue 255 * 191 / 255;
+        // opaque white at 128: 128 each over blue.
+        {R"(image="half")", TRUE, {RGB(64, 0, 191), RGB(128, 128, 255), blue, blue, blue, blue}},
+        {R"(image="half" alphablend="255")", TRUE, {RGB(128, 0, 127), RGB(255, 255, 255), blue, blue, blue, blue}},
+        // A strip of two cells: the first.
+        {R"(image="rowCells")", TRUE, {red, magenta, blue, blue, blue, blue}},
+        // Nothing to draw: the context is left alone.
+        {R"(image="missing.bmp")", FALSE, {blue, blue, blue, blue, blue, blue}},
+        {"", FALSE, {blue, blue, blue, blue, blue, blue}},
+    };
+    for (const Case& c : cases) {
+        for (int x = 0; x < 6; ++x) SetPixel(m_dc, x, 0, blue);
+        LRESULT result = -1;
+        EXPECT_EQ(Erase(c.bg, &result), c.pixels) << c.bg;
+        EXPECT_EQ(result != 0, c.result != 0) << c.bg;
+    }
 }
 
 }  // namespace
