@@ -5,6 +5,7 @@
 
 #include "controls/CZelButton.h"
 #include "platform/CWnd.h"
+#include "xmlui/XmlUISystem.h"
 #include "xmlui/XmlWnd.h"
 
 std::string WindowTreePrinter::NameOf(HWND window) {
@@ -41,7 +42,24 @@ int WindowTreePrinter::Print(HWND window, int depth) {
     int count = 1;
     for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
         count += Print(child, depth + 1);
+    PrintLeftOut(window, depth + 1);
     return count;
+}
+
+void WindowTreePrinter::PrintLeftOut(HWND window, int depth) {
+    XmlWnd* xml = XmlWnd::FromHandle(window);
+    XmlUISystem* ui = XmlUISystem::PeekInstance();
+    if (xml == nullptr || ui == nullptr || !xml->GetDescriptor()) return;
+    for (const CZelPtr<XmlDescriptor>& child : xml->GetDescriptor()->GetChildren()) {
+        if (!child) continue;
+        const CString name = child->GetFullName();
+        bool live = false;
+        for (const XmlWnd* made : xml->GetChildren()) live = live || made->GetFullName() == name;
+        const CString reason = ui->GetCreateFailure(name);
+        if (live || reason.IsEmpty()) continue;
+        m_out << std::string(static_cast<size_t>(depth) * 2, ' ') << name.GetString()
+              << " not created: " << reason.GetString() << "\n";
+    }
 }
 
 int WindowTreePrinter::PrintAll() {

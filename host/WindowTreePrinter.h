@@ -13,6 +13,11 @@
 // identifier (the descriptor's for a descriptor window, else the window's
 // own); `rect` is the window rectangle in screen coordinates. A skinned
 // button with a face picture adds `face=` and the picture's path.
+//
+// A child that a window's descriptor describes but that got no window is
+// listed after the window's children, with the reason XmlUISystem noted:
+//
+//       MainWindow.lstRoomList not created: control type CTRL_TYPE_LISTVIEW has no window class
 #pragma once
 
 #include <iosfwd>
@@ -34,6 +39,8 @@ public:
 
 private:
     void PrintLine(HWND window, int depth);
+    // The described children of an XML window that got no window.
+    void PrintLeftOut(HWND window, int depth);
     // The face picture of a skinned button ("" for anything else). The
     // button may be a module's, whose classes are other class records of
     // the same names.

@@ -5,6 +5,7 @@
 #include "action/CallElement.h"
 #include "controls/CZelButton.h"
 #include "platform/CWnd.h"
+#include "xmlui/XmlImageStyle.h"
 #include "xmlui/XmlImageSystem.h"
 
 ContainerGame_MsgSkinChangeNtf::ContainerGame_MsgSkinChangeNtf() {
@@ -36,8 +37,9 @@ LONG ContainerGame_MsgSkinChangeNtf::OnCommand(CZelVariant* in, CZelVariant*) {
     const bool threeD = in->HasChild("dwSize") && in->Child("dwSize")->GetInt() != 0;
     XmlImageSystem* images = XmlImageSystem::GetInstance();
     if (images == nullptr) return 0;
-    const CString path = images->GetImagePath(threeD ? k3DImage : kFlatImage);
-    button->SetImage(path);
+    const char* image = threeD ? k3DImage : kFlatImage;
+    button->SetImageStyle(XmlImageStyle::FromName(image));
+    button->SetImage(images->GetImagePath(image));
     ::InvalidateRect(button->GetSafeHwnd(), nullptr, TRUE);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "platform/CWinThread.h"
 #include "platform/WinGdi.h"
 #include "platform/WinReg.h"
+#include "xmlui/XmlImageStyle.h"
 #include "xmlui/XmlImageSystem.h"
 
 namespace {
@@ -223,7 +224,12 @@ void ContainerMastersChannelAlert::ShowPictures() {
     XmlImageSystem* images = XmlImageSystem::GetInstance();
     const auto show = [images](CZelPicture* picture, const char* name) {
         if (picture == nullptr) return;
+        // The file with how it is drawn (the icon's mask colour) and its
+        // frames.
+        const CZelImageStyle style = XmlImageStyle::FromName(name);
+        picture->SetImageStyle(style);
         picture->SetImage(images != nullptr ? images->GetImagePath(name) : CString(name));
+        picture->SetFrameCount(style.count);
         ::InvalidateRect(picture->GetSafeHwnd(), nullptr, TRUE);
     };
     show(m_icon, kIconImage);

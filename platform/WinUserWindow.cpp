@@ -9,6 +9,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/WinUserDetail.h"
+#include "platform/WindowIcons.h"
 #include "platform/gdi/WinGdiRaster.h"
 
 using winuser::Windows;
@@ -298,6 +299,12 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_ERASEBKGND:
             return EraseWithClassBrush(window, reinterpret_cast<HDC>(wParam));
+        case WM_SETICON:
+            return winuser::SetWindowIcon(window, wParam, lParam);
+        case WM_GETICON:
+            return winuser::GetWindowIcon(window, wParam);
+        case WM_SETCURSOR:
+            return winuser::DefSetCursor(window, wParam, lParam);
         case WM_PAINT: {
             PAINTSTRUCT paint{};
             if (BeginPaint(window, &paint) != nullptr) EndPaint(window, &paint);

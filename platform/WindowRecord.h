@@ -30,6 +30,9 @@ struct WindowRecord {
     // Window rectangle in the parent's client coordinates.
     RECT rect{0, 0, 0, 0};
     std::string text;
+    // WM_SETICON: the window's icons (not owned).
+    HICON bigIcon = nullptr;
+    HICON smallIcon = nullptr;
     // Child windows: the control identifier; top-level windows: the menu.
     LONG_PTR id = 0;
     LONG_PTR userData = 0;

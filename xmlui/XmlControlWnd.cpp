@@ -2,7 +2,7 @@
 
 #include "controls/CZelControlWnd.h"
 #include "platform/CWnd.h"
-#include "xmlui/XmlImageSystem.h"
+#include "xmlui/XmlImageStyle.h"
 #include "xmlui/XmlStringTSystem.h"
 
 BOOL XmlControlWnd::CreateControlWindow(CZelControlWnd& control, CWnd* parent) {
@@ -10,6 +10,9 @@ BOOL XmlControlWnd::CreateControlWindow(CZelControlWnd& control, CWnd* parent) {
         return FALSE;
     const XmlDescriptorProperty& property = Property();
     const RECT rect = PlaceIn(ParentArea(parent->GetSafeHwnd(), true));
+    // How the face ("BG" image) is drawn, before the control takes its
+    // image, so that the image and its style arrive together.
+    control.SetImageStyle(XmlImageStyle::FromBackground(property));
     ApplyDescriptor(property);
     if (!control.CreateControl(property.m_exStyle, property.m_style, rect, parent, property.m_id,
                                InitialText(property)))
@@ -24,10 +27,4 @@ BOOL XmlControlWnd::CreateControlWindow(CZelControlWnd& control, CWnd* parent) {
 CString XmlControlWnd::GetText(const char* idOrText) {
     XmlStringTSystem* strings = XmlStringTSystem::GetInstance();
     return strings != nullptr ? strings->GetString(idOrText) : CString(idOrText);
-}
-
-CString XmlControlWnd::SkinImagePath(const CString& name) {
-    if (name.IsEmpty()) return CString();
-    XmlImageSystem* images = XmlImageSystem::GetInstance();
-    return images != nullptr ? images->GetImagePath(name) : name;
 }

@@ -4,7 +4,9 @@
 // (XmlUISystem::PlaceInParent), its caption goes through the string tables,
 // its identifier is the descriptor's control identifier; once the window
 // exists it registers under its full name, takes its shape and is
-// initialised (InitWindow: font, children, subclassing).
+// initialised (InitWindow: font, children, subclassing). Every control is
+// told how its face image is drawn (XmlImageStyle::FromBackground) before
+// it takes the image itself.
 #pragma once
 
 #include "platform/CString.h"
@@ -29,6 +31,4 @@ protected:
     const XmlDescriptorProperty& Property() const { return *GetDescriptor()->GetProperty(); }
     // Text of a string identifier, or the text itself.
     static CString GetText(const char* idOrText);
-    // File path of a skin image by name ("" for no name).
-    static CString SkinImagePath(const CString& name);
 };

@@ -141,6 +141,7 @@ void XmlDescriptorLoader::LoadBackground(XmlDescriptorProperty& property, const 
     property.m_bgImage = Text(e, "image");
     property.m_bgFrame = XmlType::ToBool(XmlAttribute(e, "frame"));
     property.m_icon = Text(e, "icon");
+    property.m_cursor = Text(e, "cursor");
     property.m_bgRegion = XmlType::ToBool(XmlAttribute(e, "region"));
     property.m_bkMode = type->GetBkMode(XmlAttribute(e, "bkmode"));
     property.m_buffer = Text(e, "buffer");

@@ -54,6 +54,7 @@ public:
     // "BG"
     CString m_bgImage;
     CString m_icon;
+    CString m_cursor;  // image name of a cursor file shown over the window
     CString m_buffer;  // back-buffer source: an image name, "#PARENT" or "#SELF"
     BOOL m_bgFrame = FALSE;
     BOOL m_bgRegion = FALSE;

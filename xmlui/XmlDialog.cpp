@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/CWinThread.h"
+#include "xmlui/XmlImageStyle.h"
 #include "xmlui/XmlStringTSystem.h"
 #include "xmlui/XmlUISystem.h"
 
@@ -27,12 +28,21 @@ LONG XmlDialog::SetTitleText(const char* text) {
 HCURSOR XmlDialog::SetCursor(HCURSOR cursor) {
     HCURSOR previous = m_cursor;
     m_cursor = cursor;
+    ::SetCursor(GetCursor());
     return previous;
 }
 
 void XmlDialog::SetBackgroundImage(const char* name) {
     m_backgroundImage = name;
+    if (GetDescriptor()) m_backgroundStyle = XmlImageStyle::FromBackground(*GetDescriptor()->GetProperty(), name);
+    m_backgroundPainter.SetImage(SkinImagePath(name), m_backgroundStyle);
     if (m_hWnd != nullptr) Invalidate(TRUE);
+}
+
+LRESULT XmlDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETCURSOR) return HandleSetCursor(m_cursor, wParam, lParam);
+    if (message == WM_ERASEBKGND && m_backgroundPainter.Paint(reinterpret_cast<HDC>(wParam))) return TRUE;
+    return CDialog::WindowProc(message, wParam, lParam);
 }
 
 void XmlDialog::MoveWindow(int x, int y, int cx, int cy, UINT flags) {
@@ -78,6 +88,10 @@ BOOL XmlDialog::OnInitWindow() { return TRUE; }
 
 BOOL XmlDialog::OnInitDialog() {
     CDialog::OnInitDialog();
+    const XmlDescriptorProperty& property = *GetDescriptor()->GetProperty();
+    m_backgroundImage = property.m_bgImage;
+    m_backgroundStyle = XmlImageStyle::FromBackground(property);
+    m_backgroundPainter.SetImage(SkinImagePath(property.m_bgImage), m_backgroundStyle);
     RegisterWindow(m_registryParent);
     ApplyShape();
     if (!InitWindow()) {
@@ -86,7 +100,9 @@ BOOL XmlDialog::OnInitDialog() {
         if (IsInModalLoop()) EndDialog(-1);
         return FALSE;
     }
-    const XmlDescriptorProperty& property = *GetDescriptor()->GetProperty();
+    ApplyIcons();
+    m_defaultCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    if (HCURSOR cursor = LoadDescriptorCursor()) m_cursor = cursor;
     if (XmlStringTSystem* strings = XmlStringTSystem::GetInstance())
         SetWindowText(strings->GetString(property.m_caption));
     PlaceOverMainWindow();

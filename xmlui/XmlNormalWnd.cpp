@@ -1,8 +1,10 @@
 #include "xmlui/XmlNormalWnd.h"
 
+#include "xmlui/XmlImageStyle.h"
 #include "xmlui/XmlStringTSystem.h"
 
 IMPLEMENT_DYNCREATE(XmlNormalWnd, CZelWnd)
+
 
 LONG XmlNormalWnd::SetTitleText(const char* text) {
     SetTitle(text);
@@ -11,11 +13,20 @@ LONG XmlNormalWnd::SetTitleText(const char* text) {
 
 void XmlNormalWnd::SetBackgroundBitmap(HBITMAP bitmap) { SetBackBitmap(bitmap); }
 
-void XmlNormalWnd::SetBackgroundImage(const char* name) { SetBackImage(name); }
+void XmlNormalWnd::SetBackgroundImage(const char* name) {
+    // The style first: setting the image repaints.
+    if (GetDescriptor()) SetBackImageStyle(XmlImageStyle::FromBackground(*GetDescriptor()->GetProperty(), name));
+    SetBackImage(SkinImagePath(name));
+}
 
 void XmlNormalWnd::SetSecondImage(const char* name) {
     m_secondImage = name;
     if (m_hWnd != nullptr) Invalidate(TRUE);
+}
+
+LRESULT XmlNormalWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETCURSOR) return HandleSetCursor(m_cursor, wParam, lParam);
+    return CZelWnd::WindowProc(message, wParam, lParam);
 }
 
 HCURSOR XmlNormalWnd::SetCursor(HCURSOR cursor) {
@@ -38,7 +49,8 @@ BOOL XmlNormalWnd::Create(CWnd* parent, INT_PTR* /*modalResult*/) {
     XmlStringTSystem* strings = XmlStringTSystem::GetInstance();
     const CString caption = strings != nullptr ? strings->GetString(property.m_caption) : property.m_caption;
     SetBackColor(property.m_bgColor);
-    SetBackImage(property.m_bgImage);
+    SetBackImageStyle(XmlImageStyle::FromBackground(property));
+    SetBackImage(SkinImagePath(property.m_bgImage));
     SetTitle(strings != nullptr ? strings->GetString(property.m_titleText) : property.m_titleText);
     SetTitlePosition(property.m_titlePosition);
     const auto id = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(child ? property.m_id : 0));
@@ -55,6 +67,8 @@ BOOL XmlNormalWnd::Create(CWnd* parent, INT_PTR* /*modalResult*/) {
 }
 
 BOOL XmlNormalWnd::OnInitWindow() {
+    ApplyIcons();
+    if (HCURSOR cursor = LoadDescriptorCursor()) m_cursor = cursor;
     SetUpBackBuffer();
     if (!GetChildren().empty()) {
         HWND first = GetChildren().front()->GetXmlHwnd();
@@ -81,11 +95,16 @@ void XmlNormalWnd::SetUpBackBuffer() {
             inParent.x += parent->GetBackBufferOffset().x;
             inParent.y += parent->GetBackBufferOffset().y;
         }
+        // Without an image of its own the window shows the parent's, drawn
+        // as the parent draws it.
+        if (parent != nullptr && property.m_bgImage.IsEmpty()) SetBackImageStyle(parent->GetBackImageStyle());
         SetBackBuffer(image, inParent);
     } else if (property.m_buffer.CompareNoCase("#SELF") == 0) {
         SetBackBuffer(GetBackImage(), offset);
     } else if (!property.m_buffer.IsEmpty()) {
-        SetBackBuffer(property.m_buffer, offset);
+        if (property.m_bgImage.IsEmpty())
+            SetBackImageStyle(XmlImageStyle::FromBackground(property, property.m_buffer));
+        SetBackBuffer(SkinImagePath(property.m_buffer), offset);
     }
 }
 

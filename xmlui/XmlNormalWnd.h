@@ -1,7 +1,9 @@
 // A skinned window built from a normal container descriptor
 // (CTRL_TYPE_NORMAL): CZelWnd and XmlWnd. Tab moves the focus through its
 // tab stops; its background may be its own, an image, or its parent's
-// background under it ("BG" "buffer").
+// background under it ("BG" "buffer"). The drawn window is given image
+// files: skin image names are resolved to their paths (XmlImageSystem), and
+// the background image comes with its style (XmlImageStyle).
 #pragma once
 
 #include "controls/CZelWnd.h"
@@ -14,7 +16,9 @@ public:
 
     // Title text: stored and repainted; 1.
     virtual LONG SetTitleText(const char* text);
-    // Both set the background image (a bitmap handle or an image by name).
+    // Both set the background image (a bitmap handle or an image by name);
+    // an image by name is drawn by its style with the descriptor's "BG"
+    // overrides (XmlImageStyle).
     virtual void SetBackgroundBitmap(HBITMAP bitmap);
     virtual void SetBackgroundImage(const char* name);
     // A second image, drawn over the background in the caption bar
@@ -32,8 +36,12 @@ public:
     // is not used.
     BOOL Create(CWnd* parent, INT_PTR* modalResult) override;
     using CZelWnd::Create;
-    // Back buffer from "BG" "buffer", then the focus to the first child.
+    // Icons ("BG" "icon"), cursor ("BG" "cursor"), back buffer from "BG"
+    // "buffer", then the focus to the first child.
     BOOL OnInitWindow() override;
+    // WM_SETCURSOR over the window shows its cursor, else the default
+    // processing's, else the arrow (XmlWnd::HandleSetCursor).
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Tab: the focus goes to the next tab stop of this window (after the
     // focused child when it is a direct child with WS_TABSTOP); consumed.

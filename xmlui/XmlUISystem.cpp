@@ -5,6 +5,7 @@
 
 #include "platform/CWnd.h"
 #include "xmlui/XmlCommandHandler.h"
+#include "xmlui/XmlType.h"
 #include "xmlui/XmlUIFactory.h"
 #include "xmlui/XmlWnd.h"
 
@@ -83,7 +84,10 @@ RECT XmlUISystem::PlaceInParent(const RECT& parentClient, const XmlDescriptor& d
 
 XmlWnd* XmlUISystem::CreateWindow(const char* fullName, CWnd* parent, INT_PTR* modalResult) {
     DescriptorPtr descriptor = GetDescriptor(fullName);
-    if (!descriptor || !descriptor->IsValid()) return nullptr;
+    if (!descriptor || !descriptor->IsValid()) {
+        NoteCreateFailure(fullName, "no window descriptor of that name");
+        return nullptr;
+    }
     CWnd* object = nullptr;
     bool custom = false;
     const CString& customName = descriptor->GetProperty()->m_customWnd;
@@ -93,10 +97,14 @@ XmlWnd* XmlUISystem::CreateWindow(const char* fullName, CWnd* parent, INT_PTR* m
         custom = object != nullptr;
     }
     if (object == nullptr) object = descriptor->CreateWindowObject();
-    if (object == nullptr) return nullptr;
+    if (object == nullptr) {
+        NoteCreateFailure(fullName, NoObjectReason(*descriptor));
+        return nullptr;
+    }
     auto* window = dynamic_cast<XmlWnd*>(object);
     if (window == nullptr) {
         DiscardObject(object, custom);
+        NoteCreateFailure(fullName, "its window object is not an XML window");
         return nullptr;
     }
     window->SetDescriptor(descriptor);
@@ -107,14 +115,45 @@ XmlWnd* XmlUISystem::CreateWindow(const char* fullName, CWnd* parent, INT_PTR* m
     if (!window->Create(parent, modalResult != nullptr ? &modal : nullptr)) {
         if (object->m_hWnd != nullptr) ::DestroyWindow(object->m_hWnd);
         window->ReleaseObject();
+        NoteCreateFailure(fullName, "its window could not be created");
         return nullptr;
     }
+    NoteCreateFailure(fullName, CString());
     if (modal != kNoModalRun) {
         *modalResult = modal;
         if (!window->ReleaseHold()) window->ReleaseObject();
         return nullptr;
     }
     return window->ReleaseHold() ? nullptr : window;
+}
+
+CString XmlUISystem::NoObjectReason(const XmlDescriptor& descriptor) {
+    const DWORD type = descriptor.GetProperty()->m_controlType;
+    CString typeName;
+    for (const XmlType::Name& name : XmlType::GetRegistrations(XmlType::ControlType))
+        if (name.value == type) typeName = name.name;
+    CString reason;
+    if (descriptor.GetWindowClass() != nullptr)
+        reason.Format("its window class %s made no object", descriptor.GetWindowClass()->m_lpszClassName);
+    else if (!typeName.IsEmpty())
+        reason.Format("control type %s has no window class", typeName.GetString());
+    else
+        reason.Format("control type %lu has no window class", static_cast<unsigned long>(type));
+    return reason;
+}
+
+void XmlUISystem::NoteCreateFailure(const char* fullName, const CString& reason) {
+    if (fullName == nullptr) return;
+    if (reason.IsEmpty())
+        m_createFailures.RemoveKey(fullName);
+    else
+        m_createFailures.SetAt(fullName, reason);
+}
+
+CString XmlUISystem::GetCreateFailure(const char* fullName) const {
+    CString reason;
+    if (fullName != nullptr) m_createFailures.Lookup(fullName, reason);
+    return reason;
 }
 
 void XmlUISystem::DiscardObject(CWnd* object, bool custom) {

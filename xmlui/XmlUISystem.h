@@ -49,6 +49,12 @@ public:
     // goes to *modalResult and the result is null, the window being gone.
     // Other windows are created as without it and leave *modalResult alone.
     XmlWnd* CreateWindow(const char* fullName, CWnd* parent, INT_PTR* modalResult = nullptr);
+    // Why the last CreateWindow of a name made no window ("" when it made
+    // one, or none was asked for): no descriptor of the name, a control type
+    // without a window class, an object that is not an XML window, or a
+    // creation that failed. Windows the framework leaves out (a child whose
+    // type has no window class) are thereby visible to tools.
+    CString GetCreateFailure(const char* fullName) const;
 
     // Adds a live window to the windows of its full name, with the window
     // that created it (null at the top); several windows may share a name.
@@ -79,6 +85,10 @@ public:
 private:
     // Disposes of a window object that did not become a window.
     static void DiscardObject(CWnd* object, bool custom);
+    // Why a descriptor made no window object.
+    static CString NoObjectReason(const XmlDescriptor& descriptor);
+    // Notes why a window of `fullName` was not made, or that it was ("").
+    void NoteCreateFailure(const char* fullName, const CString& reason);
 
     struct WindowEntry {
         CWnd* window;
@@ -89,4 +99,5 @@ private:
     CMap<CString, LPCSTR, DescriptorPtr, const DescriptorPtr&> m_descriptors;
     CMap<CString, LPCSTR, WindowList, const WindowList&> m_windows;
     XmlCommandHandler* m_commandHandler = nullptr;
+    CMap<CString, LPCSTR, CString, const CString&> m_createFailures;
 };

@@ -189,6 +189,50 @@ void XmlWnd::ApplyBackgroundRegion() {
     if (!SetWindowRgn(window, region, TRUE)) DeleteObject(region);
 }
 
+// Icons and cursor -----------------------------------------------------------
+
+CString XmlWnd::SkinImagePath(const char* name) {
+    XmlImageSystem* images = XmlImageSystem::GetInstance();
+    if (name == nullptr || *name == '\0') return CString();
+    return images != nullptr ? images->GetImagePath(name) : CString(name);
+}
+
+void XmlWnd::ApplyIcons() {
+    HWND window = GetXmlHwnd();
+    if (window == nullptr || !m_descriptor || m_descriptor->GetProperty()->m_icon.IsEmpty()) return;
+    const CString path = SkinImagePath(m_descriptor->GetProperty()->m_icon);
+    const struct {
+        WPARAM kind;
+        int cx;
+        int cy;
+    } icons[] = {{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}, {ICON_BIG, SM_CXICON, SM_CYICON}};
+    for (const auto& icon : icons) {
+        HANDLE loaded = ::LoadImage(nullptr, path, IMAGE_ICON, GetSystemMetrics(icon.cx), GetSystemMetrics(icon.cy),
+                                    LR_LOADFROMFILE | LR_SHARED);
+        if (loaded != nullptr) SendMessage(window, WM_SETICON, icon.kind, reinterpret_cast<LPARAM>(loaded));
+    }
+}
+
+HCURSOR XmlWnd::LoadDescriptorCursor() const {
+    if (!m_descriptor || m_descriptor->GetProperty()->m_cursor.IsEmpty()) return nullptr;
+    const CString path = SkinImagePath(m_descriptor->GetProperty()->m_cursor);
+    return static_cast<HCURSOR>(
+        ::LoadImage(nullptr, path, IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE | LR_SHARED));
+}
+
+LRESULT XmlWnd::HandleSetCursor(HCURSOR cursor, WPARAM wParam, LPARAM lParam) {
+    const bool client = static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam))) == HTCLIENT;
+    if (client && cursor != nullptr) {
+        ::SetCursor(cursor);
+        return TRUE;
+    }
+    HWND window = GetXmlHwnd();
+    if (::DefWindowProc(window, WM_SETCURSOR, wParam, lParam) != 0) return TRUE;
+    if (!client) return FALSE;
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    return TRUE;
+}
+
 // Registry -------------------------------------------------------------------
 
 void XmlWnd::RegisterWindow(CWnd* parent) {

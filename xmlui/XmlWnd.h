@@ -98,6 +98,9 @@ public:
 
     // The XmlWnd of a subclassed window, or null.
     static XmlWnd* FromHandle(HWND window);
+    // The file path of a skin image by name (XmlImageSystem: an unknown name
+    // is taken as a path; "" for no name). The drawn windows take files.
+    static CString SkinImagePath(const char* name);
 
     // Set by XmlUISystem::CreateWindow. `custom`: the object came from the
     // custom window factory. `owned`: the object belongs to its window.
@@ -128,6 +131,18 @@ protected:
     bool HasModalLoopOver() const;
     // Where this window lies in `parentClient` by the descriptor.
     RECT PlaceIn(const RECT& parentClient) const;
+    // The window's icons from the background's "icon" image: its file
+    // loaded as a small and a large icon (the system sizes, shared) and set
+    // with WM_SETICON. An icon that does not load is left out.
+    void ApplyIcons();
+    // The cursor of the background's "cursor" image (a cursor file, shared),
+    // or null when there is none or it does not load.
+    HCURSOR LoadDescriptorCursor() const;
+    // WM_SETCURSOR of a window whose own cursor is `cursor` (null: none).
+    // Over the client area a cursor of its own is shown; otherwise the
+    // default processing runs (a parent's cursor, the class cursor) and,
+    // when that shows none, the arrow. TRUE when a cursor was shown.
+    LRESULT HandleSetCursor(HCURSOR cursor, WPARAM wParam, LPARAM lParam);
     // The parent's area for placement: its client rectangle for a child
     // window, its window rectangle (screen) for a pop-up, the screen without
     // a parent.

@@ -287,6 +287,8 @@ TEST_F(MastersChannelAlertTest, CreateBuildsTheWindowOnANewInstanceAndRefusesASe
 }
 
 TEST_F(MastersChannelAlertTest, LayoutFollowsTheDescriptorFont) {
+    ASSERT_EQ(LoadText(R"(<IMAGE_INFO><IMAGE name="icon_information.bmp" maskcolor="#FF00FF" count="2"/></IMAGE_INFO>)"),
+              1);
     LoadAlert();
     ContainerMastersChannelAlert* alert = Open();
     ASSERT_NE(alert, nullptr);
@@ -312,6 +314,11 @@ TEST_F(MastersChannelAlertTest, LayoutFollowsTheDescriptorFont) {
     ASSERT_NE(alert->GetLinkPicture(), nullptr);
     XmlImageSystem* images = XmlImageSystem::GetInstance();
     EXPECT_EQ(alert->GetIconPicture()->GetImage(), images->GetImagePath("icon_information.bmp"));
+    // The icon comes with how it is drawn and its frames.
+    EXPECT_EQ(alert->GetIconPicture()->GetImageStyle().drawType, CZelImageStyle::kTransparent);
+    EXPECT_EQ(alert->GetIconPicture()->GetImageStyle().maskColor, 0xFF00FFu);
+    EXPECT_EQ(alert->GetIconPicture()->GetFrameCount(), 2u);
+    EXPECT_EQ(alert->GetLinkPicture()->GetImageStyle().drawType, CZelImageStyle::kOpaque);
     EXPECT_EQ(alert->GetLinkPicture()->GetImage(), images->GetImagePath("ico_link.bmp"));
     ::DestroyWindow(alert->GetSafeHwnd());
 

@@ -83,15 +83,21 @@ protected:
 };
 
 TEST_F(SkinChangeTest, SetsTheFaceOfTheSkinAndRepaints) {
+    XmlImageSystem::GetInstance()->GetImageInfo("btn_help_3d.png")->m_drawType = CZelImageStyle::kAlphaBlend;
+    XmlImageSystem::GetInstance()->GetImageInfo("btn_help_3d.png")->m_alphaValue = 200;
     Host().foundWindow = reinterpret_cast<ULONG_PTR>(static_cast<CWnd*>(&m_button));
     EXPECT_EQ(Notify(1), 0);
     EXPECT_EQ(m_button.GetImagePath().str(), PathOf("btn_help_3d.png"));
+    // The face comes with how it is drawn.
+    EXPECT_EQ(m_button.GetImageStyle().drawType, CZelImageStyle::kAlphaBlend);
+    EXPECT_EQ(m_button.GetImageStyle().alpha, 200);
     EXPECT_NE(m_button.GetImagePath().str().find(k3DFile), std::string::npos) << m_button.GetImagePath().str();
     EXPECT_TRUE(ButtonInvalidated());
 
     ::ValidateRect(m_button.GetSafeHwnd(), nullptr);
     EXPECT_EQ(Notify(0), 0);
     EXPECT_EQ(m_button.GetImagePath().str(), PathOf("btn_help.png"));
+    EXPECT_EQ(m_button.GetImageStyle().drawType, CZelImageStyle::kOpaque);
     EXPECT_TRUE(ButtonInvalidated());
 
     EXPECT_EQ(Notify(-5), 0);
