@@ -24,15 +24,14 @@ constexpr int kJoinColumn = 5;
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
 
 template <class T>
-HWND FindWindowOfClass(const char* name) {
-    XmlUISystem* ui = XmlUISystem::PeekInstance();
-    T* window = ui != nullptr ? dynamic_cast<T*>(ui->FindWindow(name, nullptr)) : nullptr;
-    return window != nullptr ? window->m_hWnd : nullptr;
-}
-
-template <class T>
 T* WindowObject(HWND window) {
     return window != nullptr && ::IsWindow(window) ? dynamic_cast<T*>(CWnd::FromHandlePermanent(window)) : nullptr;
+}
+
+HWND FindWindowByName(const char* name) {
+    XmlUISystem* ui = XmlUISystem::PeekInstance();
+    CWnd* window = ui != nullptr ? ui->FindWindow(name, nullptr) : nullptr;
+    return window != nullptr ? window->m_hWnd : nullptr;
 }
 
 }  // namespace
@@ -50,9 +49,14 @@ LobbyRoomListView::~LobbyRoomListView() {
 }
 
 bool LobbyRoomListView::Attach() {
-    m_list = FindWindowOfClass<CZelListCtrl>(kListName);
-    m_panel = FindWindowOfClass<CZelFormatDraw>(kPanelName);
-    CZelListCtrl* list = List();
+    return Attach(WindowObject<CZelListCtrl>(FindWindowByName(kListName)),
+                  WindowObject<CZelFormatDraw>(FindWindowByName(kPanelName)));
+}
+
+bool LobbyRoomListView::Attach(CZelListCtrl* list, CZelFormatDraw* panel) {
+    m_list = list != nullptr ? list->m_hWnd : nullptr;
+    m_panel = panel != nullptr ? panel->m_hWnd : nullptr;
+    list = List();
     if (list == nullptr) return false;
     if (m_images == nullptr) m_images = LoadImageList();
     list->SetImageList(m_images);

@@ -44,6 +44,8 @@ public:
     // Finds the list and the panel among the open windows and gives the
     // list the room image list; false when the skin has no room list.
     bool Attach();
+    // The same with the windows given (either may be null).
+    bool Attach(CZelListCtrl* list, CZelFormatDraw* panel);
     // The rows of the current channel; the number of rows.
     size_t Fill();
     // Sorts by the column's kind; false for a column out of range or when

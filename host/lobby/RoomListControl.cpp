@@ -87,3 +87,9 @@ bool RoomListControl::SortWith(CZelVariant& condition) {
     m_rows.swap(sorted);
     return true;
 }
+
+const RoomListControl::Row* RoomListControl::FindRow(LONG roomId) const {
+    for (const Row& row : m_rows)
+        if (row.itemKey == roomId) return &row;
+    return nullptr;
+}
