@@ -129,6 +129,16 @@ TEST(HostWindowCommandsTest, TheRoomListsNotificationsReachTheHostThroughTheSkin
     EXPECT_NE(run.out.find("ran ContainerRoomListView OnColumnClick: result 0\n"), std::string::npos) << run.out;
 }
 
+TEST(HostWindowCommandsTest, ProfileAndGameCardsOpenTheSkinsCardWindows) {
+    HostRun run = RunWithModule({"profile", "haneul", "then", "game", "tetrad", "then", "windows"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* card : {"ProfileCard", "GameCard"}) {
+        EXPECT_NE(LineOf(run.out, card).find(" visible"), std::string::npos) << card << "\n" << run.out;
+        const std::string control = std::string(card) + ".fxCard";
+        EXPECT_NE(LineOf(run.out, control).find(" visible"), std::string::npos) << run.out;
+    }
+}
+
 TEST(HostWindowCommandsTest, BadWindowCommandsFailWithAMessage) {
     struct Case {
         std::vector<std::string> args;
