@@ -22,6 +22,7 @@
 #include "host/lobby/LobbyCommandRunner.h"
 #include "host/lobby/LobbyFile.h"
 #include "host/lobby/LobbyModel.h"
+#include "host/lobby/LobbyRoomListView.h"
 
 namespace {
 
@@ -380,6 +381,13 @@ int Run(const HostOptions& options, std::ostream& out, std::ostream& err) {
         return kExitFailure;
     }
     host.InitializeModules();
+    // The main window's room list shows the lobby's current channel.
+    std::optional<LobbyRoomListView> roomList;
+    if (lobbyLoaded) {
+        roomList.emplace(lobby);
+        roomList->SetReport(&out);
+        if (roomList->Attach()) roomList->Fill();
+    }
     // Whatever the window system has to deliver from the start-up first.
     WindowMessageSender::PumpUntilIdle();
     Session session{services, host, lobby, out, err};

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "controls/CZelButton.h"
+#include "controls/list/CZelListCtrl.h"
 #include "platform/CWnd.h"
 #include "xmlui/XmlUISystem.h"
 #include "xmlui/XmlWnd.h"
@@ -34,6 +35,8 @@ void WindowTreePrinter::PrintLine(HWND window, int depth) {
           << (::IsWindowVisible(window) ? "visible" : "hidden");
     const std::string face = FaceOf(window);
     if (!face.empty()) m_out << " face=" << face;
+    if (auto* list = dynamic_cast<CZelListCtrl*>(CWnd::FromHandlePermanent(window)))
+        m_out << " rows=" << list->GetItemCount() << " selected=" << list->GetSelection();
     m_out << "\n";
 }
 

@@ -19,6 +19,7 @@
 #include "host/lobby/ContainerRegistryInfo.h"
 #include "host/lobby/ContainerRoomInfo.h"
 #include "host/lobby/ContainerRoomListFilter.h"
+#include "host/lobby/ContainerRoomListView.h"
 #include "host/lobby/ContainerSequence.h"
 #include "host/lobby/ContainerSequenceGameStateEx.h"
 #include "host/lobby/ContainerSortOptionButton.h"
@@ -54,4 +55,6 @@ void RegisterHostLobbyElements(ActionFactory& factory) {
     RegisterElementClass<ContainerBuyMessageBox>(factory);
     RegisterElementClass<ContainerWebClientBox>(factory);
     RegisterElementClass<ContainerAgent_UserMenu>(factory);
+    // The room list's notifications, bound by the skin.
+    RegisterElementClass<ContainerRoomListView>(factory);
 }

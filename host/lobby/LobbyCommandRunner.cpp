@@ -9,6 +9,7 @@
 #include "host/lobby/MoneyHanText.h"
 #include "host/lobby/ProfileCards.h"
 #include "host/lobby/RoomInfoPanel.h"
+#include "host/lobby/LobbyCardWindow.h"
 #include "host/lobby/RoomListControl.h"
 #include "net/ParseMoneyText.h"
 #include "platform/CodePage.h"
@@ -110,6 +111,8 @@ int LobbyCommandRunner::Card(const LobbyCommand& command) {
     m_out << (personal ? "profile of " : "game record of ") << AnsiToUtf8(user->base.userId.str()) << " -> "
           << ResultText(card.result) << "\n";
     LobbyPrinter::PrintVariant(card.format, m_out, 2);
+    // The skin's card window shows the same format.
+    LobbyCardWindow::Show(personal ? LobbyCardWindow::kProfileCard : LobbyCardWindow::kGameCard, card.format);
     return kExitOk;
 }
 

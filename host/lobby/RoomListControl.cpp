@@ -34,7 +34,7 @@ void RoomListControl::AskRows() {
     }
 }
 
-bool RoomListControl::Sort(LONG kind, LONG toggle) {
+CZelVariant RoomListControl::ConditionFor(LONG kind, LONG toggle) const {
     CZelVariant condition = m_condition;
     condition.Child("kind")->SetNumber(kind);
     condition.Child("toggle")->SetNumber(toggle);
@@ -43,29 +43,43 @@ bool RoomListControl::Sort(LONG kind, LONG toggle) {
         CallElement(kElement, "GetSortTarget", nullptr, &target);
         *condition.Child("userdata") = target;
     }
+    return condition;
+}
+
+bool RoomListControl::Sort(LONG kind, LONG toggle) {
+    CZelVariant condition = ConditionFor(kind, toggle);
     return SortWith(condition);
 }
 
-bool RoomListControl::SortWith(CZelVariant& condition) {
+bool RoomListControl::PrepareSort(LONG kind, LONG toggle, SortRequest& request) {
+    CZelVariant condition = ConditionFor(kind, toggle);
+    return Prepare(condition, request);
+}
+
+bool RoomListControl::Prepare(CZelVariant& condition, SortRequest& request) {
     CZelVariant answer;
     CallElement(kElement, "GetSortProc", &condition, &answer);
-    auto procedure = reinterpret_cast<CompareProcedure>(answer.GetPtr());
-    if (procedure == nullptr) return false;
+    request.procedure = reinterpret_cast<CompareProcedure>(answer.GetPtr());
+    if (request.procedure == nullptr) return false;
     m_condition = condition;
-
     // The sort parameters the procedure reads: the room collection's
     // address, the kind, the direction and the sort target.
-    CZelVariant parameters;
-    parameters.Child("roominfo")->SetPtr(&m_model.RoomCollection());
-    parameters.Child("kind")->SetNumber(condition.Child("kind")->GetLong());
-    parameters.Child("toggle")->SetNumber(condition.Child("toggle")->GetLong());
-    *parameters.Child("userdata") = *condition.Child("userdata");
-    LPARAM address = reinterpret_cast<LPARAM>(&parameters);
+    request.parameters = CZelVariant();
+    request.parameters.Child("roominfo")->SetPtr(&m_model.RoomCollection());
+    request.parameters.Child("kind")->SetNumber(condition.Child("kind")->GetLong());
+    request.parameters.Child("toggle")->SetNumber(condition.Child("toggle")->GetLong());
+    *request.parameters.Child("userdata") = *condition.Child("userdata");
+    return true;
+}
 
+bool RoomListControl::SortWith(CZelVariant& condition) {
+    SortRequest request;
+    if (!Prepare(condition, request)) return false;
+    const LPARAM address = request.ParameterAddress();
     std::vector<size_t> order(m_rows.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return procedure(m_rows[a].itemKey, m_rows[b].itemKey, address) < 0;
+        return request.procedure(m_rows[a].itemKey, m_rows[b].itemKey, address) < 0;
     });
     std::vector<Row> sorted;
     sorted.reserve(m_rows.size());

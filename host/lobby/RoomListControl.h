@@ -37,6 +37,14 @@ public:
     // int CALLBACK (LPARAM first, LPARAM second, LPARAM parameters)
     using CompareProcedure = int (*)(LPARAM, LPARAM, LPARAM);
 
+    // What a sort hands a list: the element's comparison procedure and the
+    // parameters it reads, passed by address.
+    struct SortRequest {
+        CompareProcedure procedure = nullptr;
+        CZelVariant parameters;
+        LPARAM ParameterAddress() { return reinterpret_cast<LPARAM>(&parameters); }
+    };
+
     static constexpr const char* kElement = "ContainerRoomListFormat";
     static constexpr LONG kStartupKind = 9999;
 
@@ -47,6 +55,10 @@ public:
     // Sorts by `kind` in direction `toggle`; false when the element has no
     // comparison procedure to give (the rows keep their order).
     bool Sort(LONG kind, LONG toggle);
+    // Asks for the procedure of a sort by `kind` in direction `toggle`
+    // without sorting the rows kept here (a list control sorts its own);
+    // false when the element has none to give.
+    bool PrepareSort(LONG kind, LONG toggle, SortRequest& request);
 
     const std::vector<Row>& Rows() const { return m_rows; }
     // Rooms hidden by the host's filter, and rooms whose row failed.
@@ -59,6 +71,8 @@ public:
 private:
     void AskRows();
     bool SortWith(CZelVariant& condition);
+    CZelVariant ConditionFor(LONG kind, LONG toggle) const;
+    bool Prepare(CZelVariant& condition, SortRequest& request);
 
     LobbyModel& m_model;
     std::vector<Row> m_rows;

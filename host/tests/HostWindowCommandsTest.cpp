@@ -104,6 +104,41 @@ TEST(HostWindowCommandsTest, SendClicksTheCloseButtonThroughTheCommandHandler) {
               "no command ran\n");
 }
 
+TEST(HostWindowCommandsTest, TheRoomListsNotificationsReachTheHostThroughTheSkinsCommands) {
+    // The first row is the last room (107); its watch button lies in the
+    // last column, 64 pixels into the cell, under the 20-pixel header.
+    HostRun run = RunWithModule({"windows", "then", "send", "MainWindow.lstRoom", "WM_LBUTTONDOWN", "1",
+                                 "0x002801F0", "then", "send", "MainWindow.lstRoom", "WM_LBUTTONUP", "0",
+                                 "0x002801F0", "then", "send", "MainWindow.lstRoom", "WM_LBUTTONDOWN", "1",
+                                 "0x0028008C", "then", "send", "MainWindow.lstRoom", "WM_LBUTTONUP", "0",
+                                 "0x0028008C", "then", "send", "MainWindow.lstRoom", "WM_LBUTTONDOWN", "1",
+                                 "0x000A018F", "then", "send", "MainWindow.lstRoom", "WM_LBUTTONUP", "0",
+                                 "0x000A018F"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string list = LineOf(run.out, "MainWindow.lstRoom");
+    EXPECT_NE(list.find(" rows=24 selected=0"), std::string::npos) << list;
+    // The watch button: reported by the host's room list.
+    EXPECT_NE(run.out.find("watch room 107\n"
+                           "sent WM_LBUTTONUP (0x0202) to MainWindow.lstRoom: result 0\n"
+                           "ran ContainerRoomListView OnElementEvent: result 0\n"),
+              std::string::npos)
+        << run.out;
+    // The title is text: a click on it enters nothing.
+    EXPECT_EQ(run.out.find("join room"), std::string::npos) << run.out;
+    // The players' header cell sorts.
+    EXPECT_NE(run.out.find("ran ContainerRoomListView OnColumnClick: result 0\n"), std::string::npos) << run.out;
+}
+
+TEST(HostWindowCommandsTest, ProfileAndGameCardsOpenTheSkinsCardWindows) {
+    HostRun run = RunWithModule({"profile", "haneul", "then", "game", "tetrad", "then", "windows"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* card : {"ProfileCard", "GameCard"}) {
+        EXPECT_NE(LineOf(run.out, card).find(" visible"), std::string::npos) << card << "\n" << run.out;
+        const std::string control = std::string(card) + ".fxCard";
+        EXPECT_NE(LineOf(run.out, control).find(" visible"), std::string::npos) << run.out;
+    }
+}
+
 TEST(HostWindowCommandsTest, BadWindowCommandsFailWithAMessage) {
     struct Case {
         std::vector<std::string> args;

@@ -1,0 +1,24 @@
+// The room panel as one format description for the skin's format-drawing
+// control: the answers of the panel element (RoomInfoPanel) laid one after
+// the other. The room's title on the first line; the betting amount and
+// the entry-money limit, each after its label, on the next; the betting
+// rule's icon and description on the last. The panel element's items are
+// copied as they come (texts with their colours, images with their files).
+#pragma once
+
+#include "action/CZelVariant.h"
+#include "lobby/RoomRecord.h"
+#include "platform/WinGdiTypes.h"
+
+class RoomPanelFormat {
+public:
+    static constexpr COLORREF kBackground = RGB(0x1E, 0x2B, 0x3A);
+    static constexpr COLORREF kLabelColor = RGB(0xC8, 0xB0, 0x70);
+
+    // The panel of `room` (asks the panel element through the host).
+    static CZelVariant Build(const RoomRecord& room);
+
+private:
+    static void AppendItems(CZelVariant& format, CZelVariant& items, int& next);
+    static void AppendText(CZelVariant& format, const char* text, COLORREF color, int& next);
+};
