@@ -245,7 +245,7 @@ protected:
     void SetUp() override {
         XmlWndFixture::SetUp();
         const std::string resources =
-            (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources").string() + "/";
+            std::string(TETRAD_SAMPLE_RESOURCES) + "/";
         ASSERT_EQ(XmlScriptSystem::GetInstance()->Initialize(resources.c_str(), resources.c_str(), "main.xml"), 1)
             << FirstReason();
         m_dialog = Make("MakeRoom");

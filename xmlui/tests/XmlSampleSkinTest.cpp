@@ -15,7 +15,7 @@ namespace {
 
 // The plain sources of the set; the reader takes a plain main file too.
 const std::string kResources =
-    (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources").string() + "/";
+    std::string(TETRAD_SAMPLE_RESOURCES) + "/";
 
 class SampleSkin : public XmlUIFixture {
 protected:

@@ -10,7 +10,7 @@
 namespace {
 
 const std::string kResources =
-    (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources").string() + "/";
+    std::string(TETRAD_SAMPLE_RESOURCES) + "/";
 
 class XmlSampleWindowsTest : public XmlWndFixture {
 protected:
