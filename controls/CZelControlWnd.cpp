@@ -124,8 +124,25 @@ void CZelControlWnd::Paint() {
     HDC dc = ::BeginPaint(m_hWnd, &paint);
     if (dc == nullptr) return;
     ++m_paintCount;
+    PaintParentBackground(dc);
     PaintInto(dc);
     ::EndPaint(m_hWnd, &paint);
+}
+
+// A parent that clips its children leaves a control's place unpainted: what
+// shows where the face does not cover it (around text, through a picture's
+// transparent parts) is the parent's background, erased into the control's
+// context at the control's offset in the parent.
+void CZelControlWnd::PaintParentBackground(HDC dc) const {
+    HWND parent = ::GetParent(m_hWnd);
+    if (parent == nullptr) return;
+    POINT offset{0, 0};
+    ::MapWindowPoints(m_hWnd, parent, &offset, 1);
+    POINT origin{};
+    if (!::SetViewportOrgEx(dc, 0, 0, &origin)) return;
+    ::SetViewportOrgEx(dc, origin.x - offset.x, origin.y - offset.y, nullptr);
+    ::SendMessage(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    ::SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
 }
 
 BOOL CZelControlWnd::PaintInto(HDC dc) {

@@ -64,6 +64,7 @@ private:
     void OnButtonDown();
     void OnButtonUp(LPARAM lParam);
     void Paint();
+    void PaintParentBackground(HDC dc) const;
 
     HFONT m_font = nullptr;
     bool m_pressed = false;

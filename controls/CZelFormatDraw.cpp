@@ -75,14 +75,25 @@ void DrawImageRun(HDC dc, const CZelFormatRun& run) {
     if (!picture) return;
     CZelImageStyle style;
     style.drawType = picture->HasAlpha() ? CZelImageStyle::kAlphaBlend : CZelImageStyle::kTransparent;
-    CZelImagePainter::DrawPart(dc, run.rect, *picture, RECT{0, 0, picture->Width(), picture->Height()}, style);
+    style.count = static_cast<UINT>(run.cells);
+    const RECT cell = CZelImagePainter::CellRect(SIZE{picture->Width(), picture->Height()}, style,
+                                                 static_cast<UINT>(run.cell));
+    CZelImagePainter::DrawPart(dc, run.rect, *picture, cell, style);
 }
 
 }  // namespace
 
+void CZelFormatDraw::SetBackImage(const char* path, const CZelImageStyle& style, UINT cell) {
+    m_backImage = path != nullptr ? path : "";
+    m_backStyle = style;
+    m_backCell = cell;
+    if (m_hWnd != nullptr) Invalidate();
+}
+
 void CZelFormatDraw::OnPaintControl(HDC dc, const RECT& client) {
     const COLORREF background = m_layout.GetBackgroundColor();
     if (background != CZelFormatRun::NoColor) CZelFacePainter::Fill(dc, client, background);
+    if (!m_backImage.IsEmpty()) CZelImagePainter::DrawCell(dc, 0, 0, m_backImage, m_backStyle, m_backCell);
     HGDIOBJ original = ::GetCurrentObject(dc, OBJ_FONT);
     const auto& runs = m_layout.GetRuns();
     for (size_t index = 0; index < runs.size(); ++index) {

@@ -32,6 +32,12 @@ public:
 
     // Keeps a copy of the description, lays it out and repaints.
     void SetFormat(const CZelVariant& description);
+    // A picture drawn under the description (after its background colour):
+    // cell `cell` of the image at `path` drawn by `style` at the top left.
+    void SetBackImage(const char* path, const CZelImageStyle& style, UINT cell = 0);
+    void SetBackCell(UINT cell) { SetBackImage(m_backImage, m_backStyle, cell); }
+    const CString& GetBackImage() const { return m_backImage; }
+    UINT GetBackCell() const { return m_backCell; }
     const CZelVariant& GetFormat() const { return m_format; }
     const CZelFormatLayout& GetLayout() const { return m_layout; }
 
@@ -49,6 +55,10 @@ protected:
     void OnPaintControl(HDC dc, const RECT& client) override;
 
 private:
+    CString m_backImage;
+    CZelImageStyle m_backStyle;
+    UINT m_backCell = 0;
+
     void Relayout();
     // The link item at a point in client coordinates, or -1.
     int LinkItemAt(POINT point) const;

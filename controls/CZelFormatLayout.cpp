@@ -115,6 +115,8 @@ void CZelFormatLayout::LayOutItem(CZelVariant& item, int index, Cursor& cursor) 
         LayOutText(run, ReadText(item, "text"), cursor);
     } else if (run.IsImage()) {
         run.image = ReadText(item, "image");
+        run.cell = std::max<LONG>(ReadLong(item, "index", 0), 0);
+        run.cells = std::max<LONG>(ReadLong(item, "count", 0), 0);
         LayOutImage(run, item, cursor);
     }
 }

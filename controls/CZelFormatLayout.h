@@ -5,7 +5,8 @@
 // "LINK", "LINKIMAGE", "IMAGE"), "text", "font" (a font description:
 // "height", "facename", "weight", "italic", "underline", "strikeout"),
 // "textcolor", "hovercolor", "bkmode", "target", "image", "yoffset", and for
-// images "width" and "height".
+// images "width" and "height", and "count" and "index" for an image that is a
+// strip of equal cells (the cell drawn).
 //
 // Items flow from left to right; a text moves on to the next line at a blank
 // when it would pass the right edge (a word wider than the line stays whole),

@@ -14,6 +14,8 @@ struct CZelFormatRun {
     CString type;      // "TEXT", "LINK", "LINKIMAGE" or "IMAGE"
     CString text;      // text items: the text of this piece
     CString image;     // image items: the image
+    LONG cell = 0;     // image items: the cell drawn ("index") of a strip of
+    LONG cells = 0;    // "count" equal cells side by side (0 or 1: the whole image)
     CString target;    // links: what a click reports
     RECT rect{};       // in the control's client coordinates
     COLORREF textColor = NoColor;   // NoColor: the control's text colour

@@ -1,5 +1,6 @@
 #include "host/lobby/LobbyRoomListView.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -145,6 +146,8 @@ void LobbyRoomListView::ShowPanel(LONG roomId) {
     const RoomRecord* room = m_model.FindRoom(roomId);
     CZelFormatDraw* panel = Panel();
     if (panel == nullptr || room == nullptr) return;
-    CZelVariant format = RoomPanelFormat::Build(*room);
+    LONG backgroundCell = 0;
+    CZelVariant format = RoomPanelFormat::Build(*room, &backgroundCell);
+    panel->SetBackCell(static_cast<UINT>(std::max<LONG>(backgroundCell, 0)));
     panel->SetFormat(format);
 }

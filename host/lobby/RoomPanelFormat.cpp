@@ -18,11 +18,16 @@ CZelVariant* PieceOf(std::vector<RoomInfoPanel::Piece>& pieces, const char* meth
 
 }  // namespace
 
-CZelVariant RoomPanelFormat::Build(const RoomRecord& room) {
+CZelVariant RoomPanelFormat::Build(const RoomRecord& room, LONG* backgroundCell) {
     std::vector<RoomInfoPanel::Piece> pieces = RoomInfoPanel::Describe(room);
+    if (backgroundCell != nullptr) {
+        CZelVariant* background = PieceOf(pieces, "GetBackground");
+        *backgroundCell = background != nullptr && background->HasChild("0")
+                              ? background->Child("0")->Child("index")->GetLong()
+                              : 0;
+    }
     CZelVariant format;
     CZelVariant* base = format.Child("baseinfo");
-    base->Child("bkcolor")->SetPtr(static_cast<ULONG_PTR>(kBackground));
     base->Child("linegap")->SetNumber(8);
     base->Child("topmargin")->SetNumber(10);
     int next = 0;

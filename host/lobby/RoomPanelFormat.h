@@ -3,7 +3,8 @@
 // the other. The room's title on the first line; the betting amount and
 // the entry-money limit, each after its label, on the next; the betting
 // rule's icon and description on the last. The panel element's items are
-// copied as they come (texts with their colours, images with their files).
+// copied as they come (texts with their colours, images with their files);
+// the background is the skin's, in the frame the element picks.
 #pragma once
 
 #include "action/CZelVariant.h"
@@ -12,11 +13,12 @@
 
 class RoomPanelFormat {
 public:
-    static constexpr COLORREF kBackground = RGB(0x1E, 0x2B, 0x3A);
     static constexpr COLORREF kLabelColor = RGB(0xC8, 0xB0, 0x70);
 
-    // The panel of `room` (asks the panel element through the host).
-    static CZelVariant Build(const RoomRecord& room);
+    // The panel of `room` (asks the panel element through the host), and in
+    // `backgroundCell` the frame of the panel's background image the element
+    // gives for the room's state (0 when it gives none).
+    static CZelVariant Build(const RoomRecord& room, LONG* backgroundCell = nullptr);
 
 private:
     static void AppendItems(CZelVariant& format, CZelVariant& items, int& next);
