@@ -56,3 +56,24 @@ step "Esc in the make-room dialog (posted through the message loop, as a key pre
     "$HOST" call ContainerXmlUISystem CreateWnd --in '{"children":{"name":{"value":"MakeRoom"}}}' \
     then post MakeRoom.cboUserCount WM_KEYDOWN 27 \
     then windows
+
+# Pictures: the windows as a screen shows them, written as PNG files.
+PICTURES="$BUILD/demo"
+mkdir -p "$PICTURES"
+step "A click on the watch button of the first row (the last room): the host's room list enters the room" \
+    "$HOST" send MainWindow.lstRoom WM_LBUTTONDOWN 1 0x002801F0 then send MainWindow.lstRoom WM_LBUTTONUP 0 0x002801F0
+step "The lobby: the room list filled from the module's rows (icons, titles, stakes, players, join and watch buttons) and the room panel of the selected room beside it" \
+    "$HOST" render MainWindow --out "$PICTURES/main_window.png"
+step "The players' column header sorts the list, fuller rooms first (the last room stays on top)" \
+    "$HOST" send MainWindow.lstRoom WM_LBUTTONDOWN 1 0x000A018F then send MainWindow.lstRoom WM_LBUTTONUP 0 0x000A018F \
+    then render MainWindow --out "$PICTURES/main_window_by_players.png"
+step "The make-room dialog" \
+    "$HOST" call ContainerXmlUISystem CreateWnd --in '{"children":{"name":{"value":"MakeRoom"}}}' \
+    then render MakeRoom --out "$PICTURES/make_room.png"
+step "The masters channel alert" \
+    "$HOST" call ContainerMastersChannelAlert Create then render MastersChannelAlert --out "$PICTURES/masters_alert.png"
+step "A friend's profile card" "$HOST" profile haneul then render ProfileCard --out "$PICTURES/profile_card.png"
+step "The whole screen: the lobby with the alert over it" \
+    "$HOST" call ContainerMastersChannelAlert Create then render --all --out "$PICTURES/screen.png"
+printf '\nThe pictures are in %s:\n' "$PICTURES"
+ls -1 "$PICTURES"/*.png
