@@ -43,9 +43,15 @@ bool Differs(std::uint32_t a, std::uint32_t b) {
     return false;
 }
 
+struct Area {
+    std::uint32_t left, top, right, bottom;
+    bool Contains(std::uint32_t x, std::uint32_t y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
 struct Case {
     const char* golden;
     std::vector<std::string> commands;  // ending in the render command's window
+    std::vector<Area> moving;           // animated parts, not compared
 };
 
 class GoldenWindowsTest : public ::testing::TestWithParam<Case> {};
@@ -69,7 +75,13 @@ TEST_P(GoldenWindowsTest, RenderMatchesThePictureKeptForIt) {
     ASSERT_EQ(rendered.width, kept.width);
     ASSERT_EQ(rendered.height, kept.height);
     size_t differing = 0;
-    for (size_t i = 0; i < kept.pixels.size(); ++i) differing += Differs(rendered.pixels[i], kept.pixels[i]) ? 1 : 0;
+    for (std::uint32_t y = 0; y < kept.height; ++y)
+        for (std::uint32_t x = 0; x < kept.width; ++x) {
+            bool moving = false;
+            for (const Area& area : c.moving) moving = moving || area.Contains(x, y);
+            const size_t i = static_cast<size_t>(y) * kept.width + x;
+            if (!moving && Differs(rendered.pixels[i], kept.pixels[i])) ++differing;
+        }
     const bool close = static_cast<double>(differing) <= kDifferingShare * static_cast<double>(kept.pixels.size());
     EXPECT_TRUE(close) << differing << " of " << kept.pixels.size() << " pixels differ from " << golden
                        << "; the render is kept in " << out;
@@ -79,15 +91,19 @@ TEST_P(GoldenWindowsTest, RenderMatchesThePictureKeptForIt) {
 INSTANTIATE_TEST_SUITE_P(
     SampleSkin, GoldenWindowsTest,
     ::testing::Values(
-        Case{"main_window.png", {"render", "MainWindow"}},
-        Case{"masters_alert.png", {"call", "ContainerMastersChannelAlert", "Create", "then", "render",
-                                   "MastersChannelAlert"}},
+        // The notice ticker scrolls on its own clock.
+        Case{"main_window.png", {"render", "MainWindow"}, {{10, 32, 780, 50}}},
+        // The information icon glints on a timer.
+        Case{"masters_alert.png",
+             {"call", "ContainerMastersChannelAlert", "Create", "then", "render", "MastersChannelAlert"},
+             {{16, 36, 48, 68}}},
         // The dialog starts on a title picked at random: the second is chosen
         // (CB_SETCURSEL) before the render.
         Case{"make_room.png", {"call", "ContainerXmlUISystem", "CreateWnd", "--in",
                                R"({"children":{"name":{"value":"MakeRoom"}}})", "then", "send",
-                               "MakeRoom.cboRoomTitle", "0x014E", "1", "0", "then", "render", "MakeRoom"}},
-        Case{"profile_card.png", {"profile", "haneul", "then", "render", "ProfileCard"}}),
+                               "MakeRoom.cboRoomTitle", "0x014E", "1", "0", "then", "render", "MakeRoom"},
+             {}},
+        Case{"profile_card.png", {"profile", "haneul", "then", "render", "ProfileCard"}, {}}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.golden;
         return name.substr(0, name.find('.'));
