@@ -6,12 +6,14 @@
 #include "controls/list/LCTEXTELEMENT.h"
 #include "controls/list/LCWINDOWELEMENT.h"
 #include "controls/list/ListCellDescription.h"
+#include "controls/list/ListPaintBuffer.h"
 
 IMPLEMENT_DYNAMIC(CZelListCtrl, CZelControlWnd)
 
 CZelListCtrl::CZelListCtrl()
     : m_colors{RGB(255, 255, 255), RGB(0, 0, 0),       RGB(51, 153, 255),   RGB(255, 255, 255), RGB(224, 224, 224),
-               RGB(0, 0, 0),       RGB(160, 160, 160), RGB(240, 240, 240), RGB(160, 160, 160)} {}
+               RGB(0, 0, 0),       RGB(160, 160, 160), RGB(240, 240, 240), RGB(160, 160, 160)},
+      m_paintBuffer(std::make_unique<ListPaintBuffer>()) {}
 
 // Rows go before the window: window elements destroy their children while
 // the control's window still exists.

@@ -30,6 +30,7 @@
 #include "platform/gdi/WinImageList.h"
 
 class CZelVariant;
+class ListPaintBuffer;
 
 class CZelListCtrl : public CZelControlWnd {
     DECLARE_DYNAMIC(CZelListCtrl)
@@ -184,4 +185,5 @@ private:
     LCELEMENT* m_pressed = nullptr;
     LCELEMENT* m_hovered = nullptr;
     int m_windowElements = 0;  // window elements ever added: none, nothing to place
+    std::unique_ptr<ListPaintBuffer> m_paintBuffer;
 };

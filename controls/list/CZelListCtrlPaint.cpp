@@ -1,10 +1,12 @@
 // Painting of the list control: everything is drawn into a buffer of the
-// client's size (so each column can be clipped on its own) and copied to
-// the target context at the end.
+// client's size (so each column can be clipped on its own), kept between
+// paints, and copied to the target context at the end. The whole buffer is
+// drawn over every time, so what the last paint left never shows.
 #include <algorithm>
 
 #include "controls/list/CZelListCtrl.h"
 #include "controls/list/LCTEXTELEMENT.h"
+#include "controls/list/ListPaintBuffer.h"
 #include "platform/WinGdi.h"
 
 namespace {
@@ -38,13 +40,8 @@ void CZelListCtrl::Paint(HDC dc) {
     RECT client{};
     GetClientRect(&client);
     if (client.right <= 0 || client.bottom <= 0) return;
-    HDC buffer = ::CreateCompatibleDC(dc);
-    HBITMAP bitmap = buffer != nullptr ? ::CreateCompatibleBitmap(buffer, client.right, client.bottom) : nullptr;
-    if (bitmap == nullptr) {
-        if (buffer != nullptr) ::DeleteDC(buffer);
-        return;
-    }
-    HGDIOBJ previousBitmap = ::SelectObject(buffer, bitmap);
+    HDC buffer = m_paintBuffer->Prepare(dc, client.right, client.bottom);
+    if (buffer == nullptr) return;
     HFONT font = GetFont() != nullptr ? GetFont() : static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
     HGDIOBJ previousFont = ::SelectObject(buffer, font);
 
@@ -58,9 +55,6 @@ void CZelListCtrl::Paint(HDC dc) {
 
     ::BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
     ::SelectObject(buffer, previousFont);
-    ::SelectObject(buffer, previousBitmap);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(buffer);
 }
 
 void CZelListCtrl::PaintHeader(HDC dc, int contentRight) {

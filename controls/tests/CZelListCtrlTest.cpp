@@ -1,10 +1,12 @@
 // The list control: element clicks and the notification record its parent
 // gets, pressed and hovered elements across mouse messages, hit tests on
 // the shrunk cell rectangle, header clicks, selection, keyboard, wheel and
-// scroll bar, sorting, clipping per column and window elements that follow
-// the rows as they scroll.
+// scroll bar, sorting, clipping per column, repaints that show only the
+// current state at the current size, and window elements that follow the
+// rows as they scroll.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "controls/list/LCBTNIMAGEELEMENT.h"
@@ -289,6 +291,41 @@ TEST_F(ListCtrlTest, DrawingIsClippedToTheColumn) {
         {146, 38, RGB(0, 0, 128)}, {155, 47, RGB(0, 0, 128)}, {156, 47, kBack}, {155, 48, kBack},
     };
     for (const auto& p : pixels) EXPECT_EQ(canvas.at(p.x, p.y), p.color) << p.x << "," << p.y;
+}
+
+TEST_F(ListCtrlTest, EveryPaintShowsTheCurrentStateOnlyAndFollowsTheSize) {
+    constexpr COLORREF kHighlight = RGB(10, 20, 200);
+    constexpr COLORREF kGreen = RGB(0, 128, 0);
+    constexpr COLORREF kUntouched = RGB(1, 2, 3);
+    constexpr COLORREF kHeader = RGB(224, 224, 224);
+    m_list.SetColor(CZelListCtrl::HighlightBack, kHighlight);
+    AddRows(2);
+    AddFill(1, 0, {10, 10}, kGreen, LCA_LEFT | LCA_TOP);
+    m_list.SetSelection(0);
+    ListCanvas canvas(260, 200);
+    struct Pixel {
+        int x, y;
+        COLORREF color;
+    };
+    auto paintAndCheck = [&](const char* step, std::initializer_list<Pixel> pixels) {
+        canvas.Fill(kUntouched, RECT{0, 0, 260, 200});
+        m_list.Paint(canvas.dc());
+        for (const Pixel& p : pixels) EXPECT_EQ(canvas.at(p.x, p.y), p.color) << step << " " << p.x << "," << p.y;
+    };
+    // Row 0 (y 20..50) selected, row 1's element at its shrunk cell's corner.
+    paintAndCheck("first", {{30, 35, kHighlight}, {4, 52, kGreen}, {13, 61, kGreen}, {199, 139, kBack},
+                            {200, 30, kUntouched}});
+    // Nothing of the first paint is left once the rows change.
+    m_list.DeleteItem(1);
+    m_list.SetSelection(-1);
+    paintAndCheck("changed", {{30, 35, kBack}, {4, 52, kBack}, {13, 61, kBack}, {200, 30, kUntouched}});
+    // A bigger list paints all of its new size.
+    ASSERT_TRUE(SetWindowPos(m_list.m_hWnd, nullptr, 0, 0, 260, 200, SWP_NOMOVE | SWP_NOZORDER));
+    m_list.SetSelection(0);
+    paintAndCheck("bigger", {{250, 35, kHighlight}, {250, 5, kHeader}, {259, 199, kBack}, {30, 190, kBack}});
+    // And a smaller one no more than that.
+    ASSERT_TRUE(SetWindowPos(m_list.m_hWnd, nullptr, 0, 0, 100, 60, SWP_NOMOVE | SWP_NOZORDER));
+    paintAndCheck("smaller", {{99, 35, kHighlight}, {100, 35, kUntouched}, {30, 60, kUntouched}, {30, 59, kBack}});
 }
 
 int CompareData(LPARAM a, LPARAM b, LPARAM direction) {
