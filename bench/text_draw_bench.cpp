@@ -11,6 +11,7 @@
 #include "bench/CapturingReporter.h"
 #include "platform/CodePage.h"
 #include "platform/WinGdi.h"
+#include "platform/tests/PixelCanvas.h"
 
 namespace {
 
@@ -21,36 +22,6 @@ constexpr double kGoalMilliseconds = 1.0;
 constexpr char kOursName[] = "BM_DrawRoomListText";
 constexpr char kReferenceName[] = "BM_CopySameArea";
 
-// A memory context drawing on a DIB section of its own.
-class Canvas {
-public:
-    Canvas() {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = kSide;
-        info.bmiHeader.biHeight = -kSide;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        m_bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        m_dc = CreateCompatibleDC(nullptr);
-        m_old = SelectObject(m_dc, m_bitmap);
-    }
-    ~Canvas() {
-        SelectObject(m_dc, m_old);
-        DeleteDC(m_dc);
-        DeleteObject(m_bitmap);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-    HDC dc() const { return m_dc; }
-
-private:
-    HBITMAP m_bitmap = nullptr;
-    HDC m_dc = nullptr;
-    HGDIOBJ m_old = nullptr;
-};
-
 struct Cell {
     int left;
     int right;
@@ -58,7 +29,7 @@ struct Cell {
 };
 
 void BM_DrawRoomListText(benchmark::State& state) {
-    Canvas canvas;
+    PixelCanvas canvas(kSide, kSide);
     LOGFONT logFont{};
     logFont.lfHeight = -12;
     HFONT font = CreateFontIndirect(&logFont);
@@ -87,8 +58,8 @@ void BM_DrawRoomListText(benchmark::State& state) {
 }
 
 void BM_CopySameArea(benchmark::State& state) {
-    Canvas source;
-    Canvas target;
+    PixelCanvas source(kSide, kSide);
+    PixelCanvas target(kSide, kSide);
     for (auto _ : state) {
         BitBlt(target.dc(), 0, 0, kSide, kSide, source.dc(), 0, 0, SRCCOPY);
         benchmark::ClobberMemory();

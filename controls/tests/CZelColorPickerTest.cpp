@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(ColorPickerTest, SwatchesFillTheirCellsInsideABackgroundRing) {
-    PaintCanvas canvas(85, 20, RGB(1, 2, 3));
+    auto canvas = PixelCanvas::OfColor(85, 20, RGB(1, 2, 3));
     m_picker.PaintInto(canvas);
     const struct {
         int x;
@@ -33,7 +33,7 @@ TEST_F(ColorPickerTest, SwatchesFillTheirCellsInsideABackgroundRing) {
         {10, 15, kBack},  // the ring of swatch 9
         {19, 15, kBack},  {15, 10, kBack}, {0, 0, kBack}, {82, 5, kBack},
     };
-    for (const auto& c : cases) EXPECT_EQ(canvas.At(c.x, c.y), c.color) << c.x << "," << c.y;
+    for (const auto& c : cases) EXPECT_EQ(canvas.Color(c.x, c.y), c.color) << c.x << "," << c.y;
 }
 
 TEST_F(ColorPickerTest, AClickPicksTheSwatchRingsItAndNotifiesOnce) {
@@ -45,12 +45,12 @@ TEST_F(ColorPickerTest, AClickPicksTheSwatchRingsItAndNotifiesOnce) {
     EXPECT_EQ(CommandCodes(kPickerId), (std::vector<UINT>{CZelColorPicker::CPN_SELCHANGE}));
     EXPECT_EQ(m_picker.GetSelectedIndex(), 11);
 
-    PaintCanvas canvas(85, 20, RGB(1, 2, 3));
+    auto canvas = PixelCanvas::OfColor(85, 20, RGB(1, 2, 3));
     m_picker.PaintInto(canvas);
     EXPECT_EQ(canvas.Row(10, 30, 40, CZelColorPicker::kSelection), std::string(10, 'X'));
     EXPECT_EQ(canvas.Column(39, 10, 20, CZelColorPicker::kSelection), std::string(10, 'X'));
-    EXPECT_EQ(canvas.At(35, 15), RGB(0xFF, 0xFF, 0));
-    EXPECT_EQ(canvas.At(20, 15), kBack);  // the neighbour's ring stays plain
+    EXPECT_EQ(canvas.Color(35, 15), RGB(0xFF, 0xFF, 0));
+    EXPECT_EQ(canvas.Color(20, 15), kBack);  // the neighbour's ring stays plain
 }
 
 TEST_F(ColorPickerTest, SelectingByColourAndNewPalettes) {

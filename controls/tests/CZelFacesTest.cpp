@@ -88,11 +88,11 @@ TEST_F(FaceTest, EachButtonStateShowsItsCell) {
         button.SetImage(c.strip->c_str());
         c.setUp(button);
         EXPECT_EQ(button.GetFaceState(), c.state);
-        Canvas canvas(5, 4, kBlack);
+        auto canvas = PixelCanvas::OfColor(5, 4, kBlack);
         canvas.Print(button.GetSafeHwnd());
-        EXPECT_EQ(canvas.At(0, 0), c.expected);
-        EXPECT_EQ(canvas.At(3, 2), c.expected);
-        EXPECT_EQ(canvas.At(4, 3), kBlack);
+        EXPECT_EQ(canvas.Color(0, 0), c.expected);
+        EXPECT_EQ(canvas.Color(3, 2), c.expected);
+        EXPECT_EQ(canvas.Color(4, 3), kBlack);
         button.DestroyWindow();
     }
 }
@@ -129,15 +129,15 @@ TEST_F(FaceTest, APlainButtonIsRaisedAndSinksWhenPressed) {
     const Point points[] = {{0, 0, Face::kLight, Face::kDarkShadow}, {19, 9, Face::kDarkShadow, Face::kLight},
                             {0, 9, Face::kDarkShadow, Face::kLight}, {1, 1, Face::kFace, Face::kShadow},
                             {18, 8, Face::kShadow, Face::kFace},     {10, 5, Face::kFace, Face::kFace}};
-    Canvas raised(20, 10, kBlack);
+    auto raised = PixelCanvas::OfColor(20, 10, kBlack);
     raised.Print(button.GetSafeHwnd());
     Press(button, 5, 5);
-    Canvas sunken(20, 10, kBlack);
+    auto sunken = PixelCanvas::OfColor(20, 10, kBlack);
     sunken.Print(button.GetSafeHwnd());
     for (const Point& p : points) {
         SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
-        EXPECT_EQ(raised.At(p.x, p.y), p.raised);
-        EXPECT_EQ(sunken.At(p.x, p.y), p.sunken);
+        EXPECT_EQ(raised.Color(p.x, p.y), p.raised);
+        EXPECT_EQ(sunken.Color(p.x, p.y), p.sunken);
     }
 }
 
@@ -165,20 +165,20 @@ TEST_F(FaceTest, CheckAndRadioBoxesShowTheirMarkWhenChecked) {
         ASSERT_TRUE(box.Create("", WS_VISIBLE, RECT{0, 0, 60, 13}, m_parent, 63));
         box.SetCheck(c.checked ? BST_CHECKED : BST_UNCHECKED);
         box.EnableWindow(c.enabled ? TRUE : FALSE);
-        Canvas canvas(60, 13, kGreen);
+        auto canvas = PixelCanvas::OfColor(60, 13, kGreen);
         canvas.Print(box.GetSafeHwnd());
         if (c.radio) {
-            EXPECT_EQ(canvas.At(6, 6), c.mark);
-            EXPECT_EQ(canvas.At(1, 6), c.inside);
-            EXPECT_EQ(canvas.At(0, 6), Face::kFrame);
-            EXPECT_EQ(canvas.At(0, 0), kGreen);  // outside the circle
+            EXPECT_EQ(canvas.Color(6, 6), c.mark);
+            EXPECT_EQ(canvas.Color(1, 6), c.inside);
+            EXPECT_EQ(canvas.Color(0, 6), Face::kFrame);
+            EXPECT_EQ(canvas.Color(0, 0), kGreen);  // outside the circle
         } else {
-            for (POINT p : {POINT{3, 5}, POINT{5, 8}, POINT{9, 3}}) EXPECT_EQ(canvas.At(p.x, p.y), c.mark);
-            EXPECT_EQ(canvas.At(1, 1), c.inside);
-            EXPECT_EQ(canvas.At(0, 0), Face::kFrame);
-            EXPECT_EQ(canvas.At(12, 12), Face::kFrame);
+            for (POINT p : {POINT{3, 5}, POINT{5, 8}, POINT{9, 3}}) EXPECT_EQ(canvas.Color(p.x, p.y), c.mark);
+            EXPECT_EQ(canvas.Color(1, 1), c.inside);
+            EXPECT_EQ(canvas.Color(0, 0), Face::kFrame);
+            EXPECT_EQ(canvas.Color(12, 12), Face::kFrame);
         }
-        EXPECT_EQ(canvas.At(14, 6), kGreen);  // the gap before the caption
+        EXPECT_EQ(canvas.Color(14, 6), kGreen);  // the gap before the caption
         box.DestroyWindow();
     }
 }
@@ -199,12 +199,12 @@ TEST_F(FaceTest, ACheckBoxPictureShowsTheCellOfItsState) {
         box.SetImage(strip.c_str());
         box.SetCheck(c.checked ? BST_CHECKED : BST_UNCHECKED);
         box.EnableWindow(c.enabled ? TRUE : FALSE);
-        Canvas canvas(20, 4, kBlack);
+        auto canvas = PixelCanvas::OfColor(20, 4, kBlack);
         canvas.Print(box.GetSafeHwnd());
-        EXPECT_EQ(canvas.At(0, 1), c.expected);
-        EXPECT_EQ(canvas.At(1, 2), c.expected);
-        EXPECT_EQ(canvas.At(0, 0), kBlack);
-        EXPECT_EQ(canvas.At(2, 1), kBlack);
+        EXPECT_EQ(canvas.Color(0, 1), c.expected);
+        EXPECT_EQ(canvas.Color(1, 2), c.expected);
+        EXPECT_EQ(canvas.Color(0, 0), kBlack);
+        EXPECT_EQ(canvas.Color(2, 1), kBlack);
         box.DestroyWindow();
     }
 }
@@ -221,28 +221,28 @@ TEST_F(FaceTest, TheComboBoxFaceAndItsListHighlightTheSelection) {
     const int arrowX = static_cast<int>((button.left + button.right) / 2);
     const int arrowY = static_cast<int>((button.top + button.bottom) / 2) - 2;
 
-    Canvas closed(100, 40, kGreen);
+    auto closed = PixelCanvas::OfColor(100, 40, kGreen);
     closed.Print(combo.GetSafeHwnd());
-    EXPECT_EQ(closed.At(0, 0), Face::kFrame);
-    EXPECT_EQ(closed.At(99, client.bottom - 1), Face::kFrame);
-    EXPECT_EQ(closed.At(1, 1), Face::kWindow);
-    EXPECT_EQ(closed.At(button.left, button.top), Face::kLight);  // raised
-    EXPECT_EQ(closed.At(arrowX, arrowY), Face::kText);
-    EXPECT_EQ(closed.At(arrowX, arrowY + 3), Face::kText);  // the tip
-    EXPECT_EQ(closed.At(arrowX - 3, arrowY + 3), Face::kFace);
+    EXPECT_EQ(closed.Color(0, 0), Face::kFrame);
+    EXPECT_EQ(closed.Color(99, client.bottom - 1), Face::kFrame);
+    EXPECT_EQ(closed.Color(1, 1), Face::kWindow);
+    EXPECT_EQ(closed.Color(button.left, button.top), Face::kLight);  // raised
+    EXPECT_EQ(closed.Color(arrowX, arrowY), Face::kText);
+    EXPECT_EQ(closed.Color(arrowX, arrowY + 3), Face::kText);  // the tip
+    EXPECT_EQ(closed.Color(arrowX - 3, arrowY + 3), Face::kFace);
 
     combo.ShowDropDown(TRUE);
     CZelComboList* list = combo.GetDropDownList();
     ASSERT_NE(list, nullptr);
-    Canvas dropped(100, 40, kGreen);
+    auto dropped = PixelCanvas::OfColor(100, 40, kGreen);
     dropped.Print(combo.GetSafeHwnd());
-    EXPECT_EQ(dropped.At(button.left, button.top), Face::kDarkShadow);  // sunken while open
+    EXPECT_EQ(dropped.Color(button.left, button.top), Face::kDarkShadow);  // sunken while open
 
     auto rowColour = [&](int index) {
-        Canvas rows(100, 200, kGreen);
+        auto rows = PixelCanvas::OfColor(100, 200, kGreen);
         rows.Print(list->GetSafeHwnd());
         const RECT row = list->RowRect(index);
-        return rows.At(static_cast<int>(row.left), static_cast<int>(row.top) + 1);  // below the frame
+        return rows.Color(static_cast<int>(row.left), static_cast<int>(row.top) + 1);  // below the frame
     };
     EXPECT_EQ(rowColour(0), Face::kWindow);
     EXPECT_EQ(rowColour(1), Face::kHighlight);
@@ -252,16 +252,16 @@ TEST_F(FaceTest, TheComboBoxFaceAndItsListHighlightTheSelection) {
     MoveMouse(*list, 5, static_cast<int>(third.top) + 1);
     EXPECT_EQ(rowColour(1), Face::kWindow);
     EXPECT_EQ(rowColour(2), Face::kHighlight);
-    Canvas frame(100, 200, kGreen);
+    auto frame = PixelCanvas::OfColor(100, 200, kGreen);
     frame.Print(list->GetSafeHwnd());
-    EXPECT_EQ(frame.At(0, 0), Face::kDarkShadow);
+    EXPECT_EQ(frame.Color(0, 0), Face::kDarkShadow);
     combo.ShowDropDown(FALSE);
 
     combo.EnableWindow(FALSE);
-    Canvas disabled(100, 40, kGreen);
+    auto disabled = PixelCanvas::OfColor(100, 40, kGreen);
     disabled.Print(combo.GetSafeHwnd());
-    EXPECT_EQ(disabled.At(1, 1), Face::kFace);
-    EXPECT_EQ(disabled.At(arrowX, arrowY), Face::kGrayText);
+    EXPECT_EQ(disabled.Color(1, 1), Face::kFace);
+    EXPECT_EQ(disabled.Color(arrowX, arrowY), Face::kGrayText);
 }
 
 // The text's metrics with the control's (default) font.
@@ -305,28 +305,28 @@ TEST_F(FaceTest, TheEditFieldHighlightsItsSelectionAndShowsTheCaretWhenFocused) 
     const int from = x0 + static_cast<int>(line.Width(edit.GetSafeHwnd(), "a"));
     const int to = x0 + static_cast<int>(line.Width(edit.GetSafeHwnd(), "abc"));
 
-    Canvas canvas(120, 24, kGreen);
+    auto canvas = PixelCanvas::OfColor(120, 24, kGreen);
     canvas.Print(edit.GetSafeHwnd());
-    EXPECT_EQ(canvas.At(0, 0), Face::kWindow);
-    EXPECT_EQ(canvas.At(from, bottom), Face::kHighlight);
-    EXPECT_EQ(canvas.At(to - 1, bottom), Face::kHighlight);
-    EXPECT_EQ(canvas.At(from - 1, bottom), Face::kWindow);
-    EXPECT_EQ(canvas.At(to, bottom), Face::kWindow);
-    EXPECT_EQ(canvas.At(from, top - 1), Face::kWindow);
+    EXPECT_EQ(canvas.Color(0, 0), Face::kWindow);
+    EXPECT_EQ(canvas.Color(from, bottom), Face::kHighlight);
+    EXPECT_EQ(canvas.Color(to - 1, bottom), Face::kHighlight);
+    EXPECT_EQ(canvas.Color(from - 1, bottom), Face::kWindow);
+    EXPECT_EQ(canvas.Color(to, bottom), Face::kWindow);
+    EXPECT_EQ(canvas.Color(from, top - 1), Face::kWindow);
 
     // No selection: the caret stays at 3, drawn only while focused.
     edit.SendMessage(EM_SETSEL, static_cast<WPARAM>(-1), 0);
-    Canvas unfocused(120, 24, kGreen);
+    auto unfocused = PixelCanvas::OfColor(120, 24, kGreen);
     unfocused.Print(edit.GetSafeHwnd());
-    EXPECT_EQ(unfocused.At(to, bottom), Face::kWindow);
-    EXPECT_EQ(unfocused.At(from, bottom), Face::kWindow);
+    EXPECT_EQ(unfocused.Color(to, bottom), Face::kWindow);
+    EXPECT_EQ(unfocused.Color(from, bottom), Face::kWindow);
     edit.SetFocus();
-    Canvas focused(120, 24, kGreen);
+    auto focused = PixelCanvas::OfColor(120, 24, kGreen);
     focused.Print(edit.GetSafeHwnd());
-    EXPECT_EQ(focused.At(to, top), kBlack);
-    EXPECT_EQ(focused.At(to, bottom), kBlack);
-    EXPECT_EQ(focused.At(to + 1, bottom), Face::kWindow);
-    EXPECT_EQ(focused.At(to, bottom + 1), Face::kWindow);
+    EXPECT_EQ(focused.Color(to, top), kBlack);
+    EXPECT_EQ(focused.Color(to, bottom), kBlack);
+    EXPECT_EQ(focused.Color(to + 1, bottom), Face::kWindow);
+    EXPECT_EQ(focused.Color(to, bottom + 1), Face::kWindow);
 }
 
 TEST_F(FaceTest, TypingReplacesTheSelectionAndBackspaceRemovesIt) {
@@ -374,25 +374,25 @@ TEST_F(FaceTest, AHoveredLinkIsUnderlinedInItsHoverColour) {
     const int y = static_cast<int>(text.top + line.ascent + 1);
     const int right = static_cast<int>(text.right) - 1;
 
-    Canvas plain(100, 20, kWhite);
-    SetTextColor(plain.Dc(), kGreen);
-    SetBkMode(plain.Dc(), OPAQUE);
+    auto plain = PixelCanvas::OfColor(100, 20, kWhite);
+    SetTextColor(plain.dc(), kGreen);
+    SetBkMode(plain.dc(), OPAQUE);
     plain.Print(link.GetSafeHwnd());
-    EXPECT_EQ(plain.At(right, y), kWhite);
+    EXPECT_EQ(plain.Color(right, y), kWhite);
     EXPECT_EQ(link.GetDrawColor(), CZelLink::kLinkColor);
     // The context's text state is as it was.
-    EXPECT_EQ(GetTextColor(plain.Dc()), kGreen);
-    EXPECT_EQ(GetBkMode(plain.Dc()), OPAQUE);
+    EXPECT_EQ(GetTextColor(plain.dc()), kGreen);
+    EXPECT_EQ(GetBkMode(plain.dc()), OPAQUE);
 
     MoveMouse(link, static_cast<int>(text.left + 1), static_cast<int>(text.top + 1));
     ASSERT_TRUE(link.IsHover());
     EXPECT_EQ(link.GetDrawColor(), CZelLink::kHoverColor);
-    Canvas hovered(100, 20, kWhite);
+    auto hovered = PixelCanvas::OfColor(100, 20, kWhite);
     hovered.Print(link.GetSafeHwnd());
-    EXPECT_EQ(hovered.At(static_cast<int>(text.left), y), CZelLink::kHoverColor);
-    EXPECT_EQ(hovered.At(right, y), CZelLink::kHoverColor);
-    EXPECT_EQ(hovered.At(right + 1, y), kWhite);
-    EXPECT_EQ(hovered.At(right, y + 1), kWhite);
+    EXPECT_EQ(hovered.Color(static_cast<int>(text.left), y), CZelLink::kHoverColor);
+    EXPECT_EQ(hovered.Color(right, y), CZelLink::kHoverColor);
+    EXPECT_EQ(hovered.Color(right + 1, y), kWhite);
+    EXPECT_EQ(hovered.Color(right, y + 1), kWhite);
 
     // Leaving ends the hover (the link asked to hear of it).
     MoveMouse(m_parentWindow, 200, 200);
@@ -412,14 +412,14 @@ TEST_F(FaceTest, StaticTextIsInkedInItsColourWhereItsAlignmentPutsIt) {
         CZelStatic text;
         ASSERT_TRUE(text.Create("WWW", WS_VISIBLE | c.style, RECT{0, 0, 200, 20}, m_parent, 69));
         text.SetTextColor(kRed);
-        Canvas canvas(200, 20, kWhite);
+        auto canvas = PixelCanvas::OfColor(200, 20, kWhite);
         canvas.Print(text.GetSafeHwnd());
-        const auto [inside, outside] = canvas.InkInsideAndOutside(c.box, kWhite, 200, 20);
+        const auto [inside, outside] = canvas.InkInsideAndOutside(c.box, kWhite);
         EXPECT_GT(inside, 0) << c.style;
         EXPECT_EQ(outside, 0) << c.style;
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 200; ++x) {
-                const COLORREF pixel = canvas.At(x, y);
+                const COLORREF pixel = canvas.Color(x, y);
                 if (pixel == kWhite) continue;
                 // Red over white: full red, green and blue alike.
                 EXPECT_EQ(GetRValue(pixel), 255);
@@ -437,14 +437,14 @@ TEST_F(FaceTest, AButtonCaptionIsCentredAndGreyWhenDisabled) {
         ASSERT_TRUE(button.Create("OK", WS_VISIBLE, RECT{0, 0, 80, 24}, m_parent, 70));
         button.SetTextColor(kBlue);
         button.EnableWindow(enabled ? TRUE : FALSE);
-        Canvas canvas(80, 24, kBlack);
+        auto canvas = PixelCanvas::OfColor(80, 24, kBlack);
         canvas.Print(button.GetSafeHwnd());
         int inked = 0;
         LONG left = 80;
         LONG right = 0;
         for (int y = 2; y < 22; ++y)
             for (int x = 2; x < 78; ++x) {
-                const COLORREF pixel = canvas.At(x, y);
+                const COLORREF pixel = canvas.Color(x, y);
                 // Faint anti-aliased edges are mostly face: only clear ink counts.
                 const int distance = std::abs(GetRValue(pixel) - GetRValue(Face::kFace)) +
                                      std::abs(GetGValue(pixel) - GetGValue(Face::kFace)) +

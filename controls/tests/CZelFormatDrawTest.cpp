@@ -207,17 +207,17 @@ TEST_F(FormatDrawTest, PaintsTheBackgroundAndImageItemsOverTheirRectangles) {
     ASSERT_EQ(first.right - first.left, 6);
     ASSERT_EQ(first.bottom - first.top, 4);
 
-    Canvas canvas(kWidth, 150, kBlack);
+    auto canvas = PixelCanvas::OfColor(kWidth, 150, kBlack);
     canvas.Print(m_draw.GetSafeHwnd());
     const int x = static_cast<int>(first.left);
     const int y = static_cast<int>(first.top);
-    EXPECT_EQ(canvas.At(x, y), kGreen);          // magenta half: the background shows
-    EXPECT_EQ(canvas.At(x + 2, y + 3), kGreen);
-    EXPECT_EQ(canvas.At(x + 3, y), kRed);        // red half, stretched three times
-    EXPECT_EQ(canvas.At(x + 5, y + 3), kRed);
-    EXPECT_EQ(canvas.At(x + 6, y), kGreen);
-    EXPECT_EQ(canvas.At(static_cast<int>(second.left) + 1, static_cast<int>(second.top) + 1), kGreen);
-    EXPECT_EQ(canvas.At(kWidth - 1, 149), kGreen);
+    EXPECT_EQ(canvas.Color(x, y), kGreen);          // magenta half: the background shows
+    EXPECT_EQ(canvas.Color(x + 2, y + 3), kGreen);
+    EXPECT_EQ(canvas.Color(x + 3, y), kRed);        // red half, stretched three times
+    EXPECT_EQ(canvas.Color(x + 5, y + 3), kRed);
+    EXPECT_EQ(canvas.Color(x + 6, y), kGreen);
+    EXPECT_EQ(canvas.Color(static_cast<int>(second.left) + 1, static_cast<int>(second.top) + 1), kGreen);
+    EXPECT_EQ(canvas.Color(kWidth - 1, 149), kGreen);
 }
 
 }  // namespace

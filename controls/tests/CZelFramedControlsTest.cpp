@@ -48,7 +48,7 @@ using FramedControlsTest = ControlTest;
 TEST_F(FramedControlsTest, TheGroupFrameRunsThroughTheCaptionLineAndLeavesTheInside) {
     Painted<CZelGroupBox> group;
     ASSERT_TRUE(group.Create("Group", WS_VISIBLE, RECT{0, 0, 80, 40}, m_parent, 3));
-    PaintCanvas canvas(80, 40, kFill);
+    auto canvas = PixelCanvas::OfColor(80, 40, kFill);
     group.PaintInto(canvas);
     const int lineHeight = CZelPaint::LineHeight(canvas.dc());
     const int top = CZelGroupBox::GetFrameTop(lineHeight);
@@ -60,17 +60,17 @@ TEST_F(FramedControlsTest, TheGroupFrameRunsThroughTheCaptionLineAndLeavesTheIns
     constexpr COLORREF kFrame = CZelGroupBox::kFrame;
     EXPECT_EQ(canvas.Row(top, 0, 8, kFrame), std::string(8, 'X'));
     EXPECT_EQ(canvas.Row(top, gapEnd, 80, kFrame), std::string(80 - gapEnd, 'X'));
-    for (int x : {8, 9, gapEnd - 2, gapEnd - 1}) EXPECT_EQ(canvas.At(x, top), CZelGroupBox::kBackground) << x;
+    for (int x : {8, 9, gapEnd - 2, gapEnd - 1}) EXPECT_EQ(canvas.Color(x, top), CZelGroupBox::kBackground) << x;
     EXPECT_EQ(canvas.Column(0, 0, 40, kFrame), std::string(top, '.') + std::string(40 - top, 'X'));
     EXPECT_EQ(canvas.Row(39, 0, 80, kFrame), std::string(80, 'X'));
     // The parent shows through, but under the caption's background.
     EXPECT_EQ(canvas.CountOther(RECT{1, lineHeight, 79, 39}, kFill), 0);
     EXPECT_EQ(canvas.CountOther(RECT{gapEnd, top + 1, 79, lineHeight}, kFill), 0);
-    EXPECT_EQ(canvas.At(8, lineHeight - 1), CZelGroupBox::kBackground);
+    EXPECT_EQ(canvas.Color(8, lineHeight - 1), CZelGroupBox::kBackground);
     EXPECT_EQ(canvas.CountOther(RECT{0, 0, 8, top}, kFill), 0);
 
     group.SetWindowText("");
-    PaintCanvas plain(80, 40, kFill);
+    auto plain = PixelCanvas::OfColor(80, 40, kFill);
     group.PaintInto(plain);
     EXPECT_EQ(plain.Row(top, 0, 80, kFrame), std::string(80, 'X'));
 }
@@ -95,13 +95,13 @@ TEST_F(FramedControlsTest, TheAvatarStretchesItsPictureOrShowsTheSilhouette) {
     const std::string missing = testing::TempDir() + "no_such_avatar.bmp";
     for (const char* path : {static_cast<const char*>(nullptr), missing.c_str()}) {
         EXPECT_FALSE(avatar.SetImagePath(path));
-        PaintCanvas canvas(42, 42, kFill);
+        auto canvas = PixelCanvas::OfColor(42, 42, kFill);
         avatar.PaintInto(canvas);
-        for (const auto& c : silhouette) EXPECT_EQ(canvas.At(c.x, c.y), c.color) << c.x << "," << c.y;
+        for (const auto& c : silhouette) EXPECT_EQ(canvas.Color(c.x, c.y), c.color) << c.x << "," << c.y;
     }
 
     ASSERT_TRUE(avatar.SetImagePath(WriteQuadBmp().c_str()));
-    PaintCanvas canvas(42, 42, kFill);
+    auto canvas = PixelCanvas::OfColor(42, 42, kFill);
     avatar.PaintInto(canvas);
     const struct {
         int x;
@@ -111,7 +111,7 @@ TEST_F(FramedControlsTest, TheAvatarStretchesItsPictureOrShowsTheSilhouette) {
         {1, 1, RGB(0xFF, 0, 0)},   {20, 20, RGB(0xFF, 0, 0)},   {21, 1, RGB(0, 0xFF, 0)}, {40, 20, RGB(0, 0xFF, 0)},
         {1, 21, RGB(0, 0, 0xFF)},  {40, 40, RGB(0xFF, 0xFF, 0xFF)}, {0, 20, CZelAvatar::kFrame}, {41, 0, CZelAvatar::kFrame},
     };
-    for (const auto& c : picture) EXPECT_EQ(canvas.At(c.x, c.y), c.color) << c.x << "," << c.y;
+    for (const auto& c : picture) EXPECT_EQ(canvas.Color(c.x, c.y), c.color) << c.x << "," << c.y;
 }
 
 TEST_F(FramedControlsTest, TheWebFrameShowsItsAddressBarOverABlankPage) {
@@ -119,7 +119,7 @@ TEST_F(FramedControlsTest, TheWebFrameShowsItsAddressBarOverABlankPage) {
     ASSERT_TRUE(web.Create("http://example.test/", WS_VISIBLE, RECT{0, 0, 100, 60}, m_parent, 5));
     web.Navigate("http://example.test/rooms");
     EXPECT_STREQ(web.GetLocationURL(), "http://example.test/rooms");
-    PaintCanvas canvas(100, 60, kFill);
+    auto canvas = PixelCanvas::OfColor(100, 60, kFill);
     web.PaintInto(canvas);
     const RECT bar = CZelWebFrame::GetBarRect(RECT{0, 0, 100, 60}, CZelPaint::LineHeight(canvas.dc()));
     ASSERT_EQ(bar.top, 1);
@@ -149,10 +149,10 @@ TEST_F(FramedControlsTest, TheToolTipSitsBelowThePointSizedToItsText) {
     EXPECT_EQ(rect.right - rect.left, text.cx + 8);
     EXPECT_EQ(rect.bottom - rect.top, text.cy + 8);
 
-    PaintCanvas canvas(rect.right - rect.left, rect.bottom - rect.top, kFill);
+    auto canvas = PixelCanvas::OfColor(rect.right - rect.left, rect.bottom - rect.top, kFill);
     tip.PaintInto(canvas);
-    EXPECT_EQ(canvas.At(0, 0), CZelToolTip::kFrame);
-    EXPECT_EQ(canvas.At(canvas.width() - 1, canvas.height() - 1), CZelToolTip::kFrame);
+    EXPECT_EQ(canvas.Color(0, 0), CZelToolTip::kFrame);
+    EXPECT_EQ(canvas.Color(canvas.width() - 1, canvas.height() - 1), CZelToolTip::kFrame);
     EXPECT_EQ(canvas.Row(2, 1, canvas.width() - 1, CZelToolTip::kBackground), std::string(canvas.width() - 2, 'X'));
 
     Click(tip);  // a click on the tip hides it

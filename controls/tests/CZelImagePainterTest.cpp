@@ -46,13 +46,13 @@ TEST(ImagePainterTest, EachDrawTypeTreatsTheMaskAndAlphaAsDescribed) {
     };
     for (const DrawTypeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Canvas canvas(4, 3, kBlue);
-        EXPECT_TRUE(CZelImagePainter::DrawCell(canvas.Dc(), 1, 1, path.c_str(), c.style, 0));
-        EXPECT_EQ(canvas.At(1, 1), c.keyPixel);
-        EXPECT_EQ(canvas.At(2, 1), c.colorPixel);
-        EXPECT_EQ(canvas.At(0, 1), kBlue);  // nothing outside the picture
-        EXPECT_EQ(canvas.At(3, 1), kBlue);
-        EXPECT_EQ(canvas.At(1, 0), kBlue);
+        auto canvas = PixelCanvas::OfColor(4, 3, kBlue);
+        EXPECT_TRUE(CZelImagePainter::DrawCell(canvas.dc(), 1, 1, path.c_str(), c.style, 0));
+        EXPECT_EQ(canvas.Color(1, 1), c.keyPixel);
+        EXPECT_EQ(canvas.Color(2, 1), c.colorPixel);
+        EXPECT_EQ(canvas.Color(0, 1), kBlue);  // nothing outside the picture
+        EXPECT_EQ(canvas.Color(3, 1), kBlue);
+        EXPECT_EQ(canvas.Color(1, 0), kBlue);
     }
 }
 
@@ -69,11 +69,11 @@ TEST(ImagePainterTest, PerPixelAlphaBlendsEachPixelByItsOwnAlpha) {
     const Case cases[] = {{255, {kBlue, kRed, RGB(128, 0, 127)}}, {128, {kBlue, RGB(128, 0, 127), RGB(64, 0, 191)}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.constant));
-        Canvas canvas(3, 1, kBlue);
-        ASSERT_TRUE(CZelImagePainter::DrawCell(canvas.Dc(), 0, 0, path.c_str(),
+        auto canvas = PixelCanvas::OfColor(3, 1, kBlue);
+        ASSERT_TRUE(CZelImagePainter::DrawCell(canvas.dc(), 0, 0, path.c_str(),
                                                StyleOf(CZelImageStyle::kAlphaBlend, CZelImageStyle::kNoMask, c.constant),
                                                0));
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(canvas.At(x, 0), c.expected[x]) << "x " << x;
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(canvas.Color(x, 0), c.expected[x]) << "x " << x;
     }
 }
 
@@ -92,11 +92,11 @@ TEST(ImagePainterTest, CellsComeFromTheStripOrTheFrameRectangles) {
                           {&framed, 2, kYellow}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        Canvas canvas(3, 3, kBlack);
-        ASSERT_TRUE(CZelImagePainter::DrawCell(canvas.Dc(), 0, 0, path.c_str(), *c.style, c.index));
-        EXPECT_EQ(canvas.At(0, 0), c.expected);
-        EXPECT_EQ(canvas.At(1, 1), c.expected);
-        EXPECT_EQ(canvas.At(2, 0), kBlack);  // one cell, two pixels wide
+        auto canvas = PixelCanvas::OfColor(3, 3, kBlack);
+        ASSERT_TRUE(CZelImagePainter::DrawCell(canvas.dc(), 0, 0, path.c_str(), *c.style, c.index));
+        EXPECT_EQ(canvas.Color(0, 0), c.expected);
+        EXPECT_EQ(canvas.Color(1, 1), c.expected);
+        EXPECT_EQ(canvas.Color(2, 0), kBlack);  // one cell, two pixels wide
     }
     EXPECT_EQ(CZelImagePainter::CellSize(path.c_str(), strip).cx, 2);
     EXPECT_EQ(CZelImagePainter::CellSize(path.c_str(), StyleOf(CZelImageStyle::kOpaque)).cx, 8);
@@ -108,24 +108,24 @@ TEST(ImagePainterTest, BadInputDrawsNothing) {
     std::ofstream(notAnImage) << "BM but nothing else";
     const std::string missing = SkinPath("missing.bmp");
     const CZelImageStyle style;
-    Canvas canvas(4, 4, kBlue);
+    auto canvas = PixelCanvas::OfColor(4, 4, kBlue);
     for (const std::string& path : {notAnImage, missing, std::string()}) {
         SCOPED_TRACE(path);
-        EXPECT_FALSE(CZelImagePainter::DrawCell(canvas.Dc(), 0, 0, path.c_str(), style, 0));
-        EXPECT_FALSE(CZelImagePainter::DrawCell(canvas.Dc(), 0, 0, path.c_str(), style, 0));  // remembered
+        EXPECT_FALSE(CZelImagePainter::DrawCell(canvas.dc(), 0, 0, path.c_str(), style, 0));
+        EXPECT_FALSE(CZelImagePainter::DrawCell(canvas.dc(), 0, 0, path.c_str(), style, 0));  // remembered
         EXPECT_EQ(CZelImagePainter::CellSize(path.c_str(), style).cx, 0);
     }
-    EXPECT_FALSE(CZelImagePainter::DrawCell(canvas.Dc(), 0, 0, nullptr, style, 0));
+    EXPECT_FALSE(CZelImagePainter::DrawCell(canvas.dc(), 0, 0, nullptr, style, 0));
     EXPECT_FALSE(CZelImagePainter::DrawCell(nullptr, 0, 0, good.c_str(), style, 0));
-    EXPECT_FALSE(CZelImagePainter::DrawCellStretched(canvas.Dc(), RECT{2, 2, 2, 4}, good.c_str(), style, 0));
-    EXPECT_FALSE(CZelImagePainter::DrawCellStretched(canvas.Dc(), RECT{3, 3, 1, 1}, good.c_str(), style, 0));
+    EXPECT_FALSE(CZelImagePainter::DrawCellStretched(canvas.dc(), RECT{2, 2, 2, 4}, good.c_str(), style, 0));
+    EXPECT_FALSE(CZelImagePainter::DrawCellStretched(canvas.dc(), RECT{3, 3, 1, 1}, good.c_str(), style, 0));
     CZelImageStyle outside = style;
     outside.frames = {RECT{50, 50, 60, 60}};
-    EXPECT_FALSE(CZelImagePainter::DrawCell(canvas.Dc(), 0, 0, good.c_str(), outside, 0));
+    EXPECT_FALSE(CZelImagePainter::DrawCell(canvas.dc(), 0, 0, good.c_str(), outside, 0));
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(canvas.At(x, y), kBlue);
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(canvas.Color(x, y), kBlue);
     // Drawn far past the canvas: nothing, and nothing breaks.
-    EXPECT_TRUE(CZelImagePainter::DrawCell(canvas.Dc(), 100000, -100000, good.c_str(), style, 0));
+    EXPECT_TRUE(CZelImagePainter::DrawCell(canvas.dc(), 100000, -100000, good.c_str(), style, 0));
 }
 
 class WindowBackgroundTest : public ControlTest {};
@@ -170,23 +170,23 @@ TEST_F(WindowBackgroundTest, ColourImageAndBackBufferAreLayeredOnErase) {
         window.SetBackBuffer(c.buffer, c.offset);
         window.SetBackImage(c.image);
         window.SetBackImageStyle(StyleOf(c.drawType));
-        Canvas canvas(8, 8, kBlack);
+        auto canvas = PixelCanvas::OfColor(8, 8, kBlack);
         canvas.Print(window.GetSafeHwnd(), PRF_CLIENT | PRF_ERASEBKGND);
-        EXPECT_EQ(canvas.At(0, 0), c.at00);
-        EXPECT_EQ(canvas.At(3, 3), c.at33);
-        EXPECT_EQ(canvas.At(5, 5), c.at55);
-        EXPECT_EQ(canvas.At(6, 6), kBlack);  // the window is 6 x 6
+        EXPECT_EQ(canvas.Color(0, 0), c.at00);
+        EXPECT_EQ(canvas.Color(3, 3), c.at33);
+        EXPECT_EQ(canvas.Color(5, 5), c.at55);
+        EXPECT_EQ(canvas.Color(6, 6), kBlack);  // the window is 6 x 6
     }
     // Without PRF_ERASEBKGND only the title is painted.
-    Canvas untouched(8, 8, kBlack);
+    auto untouched = PixelCanvas::OfColor(8, 8, kBlack);
     untouched.Print(window.GetSafeHwnd(), PRF_CLIENT);
-    EXPECT_EQ(untouched.At(0, 0), kBlack);
+    EXPECT_EQ(untouched.Color(0, 0), kBlack);
     // Erasing reports the background painted; a window without one is erased by the system.
-    EXPECT_EQ(window.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(untouched.Dc())), 1);
-    EXPECT_EQ(untouched.At(0, 0), kGreen);  // the last case's buffer
+    EXPECT_EQ(window.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(untouched.dc())), 1);
+    EXPECT_EQ(untouched.Color(0, 0), kGreen);  // the last case's buffer
     window.SetBackColor(CZelWnd::NoColor);
     window.SetBackBuffer("", POINT{});
-    EXPECT_EQ(window.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(untouched.Dc())), 0);
+    EXPECT_EQ(window.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(untouched.dc())), 0);
     window.DestroyWindow();
 }
 
@@ -206,11 +206,11 @@ TEST_P(PictureFaceTest, TheFrameShownFollowsTheAnimation) {
     std::set<COLORREF> shown;
     EXPECT_TRUE(PumpUntil([&] {
         const UINT frame = picture.GetCurrentFrame();
-        Canvas canvas(3, 3, kBlack);
+        auto canvas = PixelCanvas::OfColor(3, 3, kBlack);
         canvas.Print(picture.GetSafeHwnd());
         if (picture.GetCurrentFrame() == frame) {  // no tick while painting
-            EXPECT_EQ(canvas.At(1, 1), colors[frame]);
-            shown.insert(canvas.At(1, 1));
+            EXPECT_EQ(canvas.Color(1, 1), colors[frame]);
+            shown.insert(canvas.Color(1, 1));
         }
         return shown.size() == 3;
     }));
@@ -223,11 +223,11 @@ INSTANTIATE_TEST_SUITE_P(TimerKinds, PictureFaceTest,
 TEST_F(WindowBackgroundTest, APictureWithoutImageOrWithAMissingFileDrawsNothing) {
     CZelPicture picture;
     ASSERT_TRUE(picture.Create(WS_VISIBLE, RECT{0, 0, 3, 3}, m_parent, 82));
-    Canvas canvas(3, 3, kBlack);
+    auto canvas = PixelCanvas::OfColor(3, 3, kBlack);
     canvas.Print(picture.GetSafeHwnd());
     picture.SetImage(SkinPath("nowhere.png").c_str());
     canvas.Print(picture.GetSafeHwnd());
-    EXPECT_EQ(canvas.InkInsideAndOutside(RECT{0, 0, 3, 3}, kBlack, 3, 3), std::make_pair(0, 0));
+    EXPECT_EQ(canvas.InkInsideAndOutside(RECT{0, 0, 3, 3}, kBlack), std::make_pair(0, 0));
 }
 
 }  // namespace

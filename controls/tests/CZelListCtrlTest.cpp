@@ -231,7 +231,7 @@ TEST_F(ListCtrlTest, SelectionFollowsClicksAndArrowKeysAndIsDrawnHighlighted) {
     EXPECT_EQ(Count(LVN_ITEMCHANGED), 3);
 
     m_list.SetColor(CZelListCtrl::HighlightBack, RGB(10, 20, 200));
-    ListCanvas canvas(200, 140);
+    PixelCanvas canvas(200, 140);
     m_list.Paint(canvas.dc());
     const struct {
         int x, y;
@@ -241,7 +241,7 @@ TEST_F(ListCtrlTest, SelectionFollowsClicksAndArrowKeysAndIsDrawnHighlighted) {
         {30, 5, RGB(224, 224, 224)},  // header
         {30, 19, RGB(160, 160, 160)},  // the header's bottom line
     };
-    for (const auto& p : pixels) EXPECT_EQ(canvas.at(p.x, p.y), p.color) << p.x << "," << p.y;
+    for (const auto& p : pixels) EXPECT_EQ(canvas.Color(p.x, p.y), p.color) << p.x << "," << p.y;
 }
 
 TEST_F(ListCtrlTest, TheWheelScrollsThreeRowsANotchAndTheThumbShowsTheVisibleShare) {
@@ -257,7 +257,7 @@ TEST_F(ListCtrlTest, TheWheelScrollsThreeRowsANotchAndTheThumbShowsTheVisibleSha
         EXPECT_EQ(m_list.GetTopIndex(), step.top) << step.delta;
     }
     m_list.SetTopIndex(3);
-    ListCanvas canvas(200, 140);
+    PixelCanvas canvas(200, 140);
     m_list.Paint(canvas.dc());
     // Rows 3..6 in view; the scroll bar takes x 184..200 of y 20..140. Its
     // thumb is 120 * 4 / 10 = 48 high at (120 - 48) * 3 / 6 = 36 down.
@@ -269,7 +269,7 @@ TEST_F(ListCtrlTest, TheWheelScrollsThreeRowsANotchAndTheThumbShowsTheVisibleSha
         {190, 55, RGB(240, 240, 240)}, {190, 56, RGB(160, 160, 160)}, {190, 103, RGB(160, 160, 160)},
         {190, 104, RGB(240, 240, 240)}, {185, 60, RGB(240, 240, 240)}, {183, 60, kBack},
     };
-    for (const auto& p : pixels) EXPECT_EQ(canvas.at(p.x, p.y), p.color) << p.x << "," << p.y;
+    for (const auto& p : pixels) EXPECT_EQ(canvas.Color(p.x, p.y), p.color) << p.x << "," << p.y;
     // A click on the track below the thumb pages down.
     Click(190, 120);
     EXPECT_EQ(m_list.GetTopIndex(), 6);
@@ -279,8 +279,8 @@ TEST_F(ListCtrlTest, DrawingIsClippedToTheColumn) {
     AddRows(1);
     AddFill(0, 0, {100, 10}, RGB(0, 128, 0), LCA_LEFT | LCA_TOP);
     AddFill(0, 1, {10, 10}, RGB(0, 0, 128), LCA_RIGHT | LCA_BOTTOM);
-    ListCanvas canvas(200, 140);
-    canvas.Fill(RGB(1, 2, 3), RECT{0, 0, 200, 140});
+    PixelCanvas canvas(200, 140);
+    canvas.Fill(RECT{0, 0, 200, 140}, RGB(1, 2, 3));
     m_list.Paint(canvas.dc());
     const struct {
         int x, y;
@@ -290,7 +290,7 @@ TEST_F(ListCtrlTest, DrawingIsClippedToTheColumn) {
         // Column 1's element at its shrunk cell's bottom right: (146, 38)-(156, 48).
         {146, 38, RGB(0, 0, 128)}, {155, 47, RGB(0, 0, 128)}, {156, 47, kBack}, {155, 48, kBack},
     };
-    for (const auto& p : pixels) EXPECT_EQ(canvas.at(p.x, p.y), p.color) << p.x << "," << p.y;
+    for (const auto& p : pixels) EXPECT_EQ(canvas.Color(p.x, p.y), p.color) << p.x << "," << p.y;
 }
 
 TEST_F(ListCtrlTest, EveryPaintShowsTheCurrentStateOnlyAndFollowsTheSize) {

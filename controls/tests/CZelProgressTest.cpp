@@ -60,7 +60,7 @@ TEST_F(ProgressTest, TheSmoothBarFillsByThePosition) {
     for (const auto& c : cases) {
         Send(PBM_SETRANGE32, 0, c.max);
         Send(PBM_SETPOS, c.pos);
-        PaintCanvas canvas(52, 12, RGB(1, 2, 3));
+        auto canvas = PixelCanvas::OfColor(52, 12, RGB(1, 2, 3));
         m_bar.PaintInto(canvas);
         const std::string expected = std::string(c.filled, 'X') + std::string(50 - c.filled, '.');
         EXPECT_EQ(canvas.Row(5, 1, 51, kBar), expected) << c.pos << "/" << c.max;
@@ -73,7 +73,7 @@ TEST_F(ProgressTest, TheSmoothBarFillsByThePosition) {
 TEST_F(ProgressTest, WithoutSmoothTheBarIsChunksAndVerticalFillsUpwards) {
     Make(0, 52, 12);
     Send(PBM_SETPOS, 50);
-    PaintCanvas canvas(52, 12, RGB(1, 2, 3));
+    auto canvas = PixelCanvas::OfColor(52, 12, RGB(1, 2, 3));
     m_bar.PaintInto(canvas);
     // 10 pixels high: chunks of 6 with gaps of 2, cut at the 25th pixel.
     EXPECT_EQ(CZelProgress::GetChunkWidth(10), 6);
@@ -82,7 +82,7 @@ TEST_F(ProgressTest, WithoutSmoothTheBarIsChunksAndVerticalFillsUpwards) {
     Painted<CZelProgress> upright;
     ASSERT_TRUE(upright.Create(WS_VISIBLE | PBS_SMOOTH | PBS_VERTICAL, RECT{0, 0, 12, 52}, m_parent, 6));
     upright.SendMessage(PBM_SETPOS, 50, 0);
-    PaintCanvas tall(12, 52, RGB(1, 2, 3));
+    auto tall = PixelCanvas::OfColor(12, 52, RGB(1, 2, 3));
     upright.PaintInto(tall);
     EXPECT_EQ(tall.Column(5, 1, 51, kBar), std::string(25, '.') + std::string(25, 'X'));
 }
@@ -92,12 +92,12 @@ TEST_F(ProgressTest, ColoursComeFromTheirMessagesAndDefaultBack) {
     Send(PBM_SETPOS, 100);
     EXPECT_EQ(static_cast<COLORREF>(Send(PBM_SETBARCOLOR, 0, RGB(200, 0, 0))), kBar);
     Send(PBM_SETBKCOLOR, 0, RGB(0, 0, 200));
-    PaintCanvas canvas(52, 12, 0);
+    auto canvas = PixelCanvas::OfColor(52, 12, 0);
     m_bar.PaintInto(canvas);
-    EXPECT_EQ(canvas.At(10, 5), RGB(200, 0, 0));
+    EXPECT_EQ(canvas.Color(10, 5), RGB(200, 0, 0));
     Send(PBM_SETPOS, 0);
     m_bar.PaintInto(canvas);
-    EXPECT_EQ(canvas.At(10, 5), RGB(0, 0, 200));
+    EXPECT_EQ(canvas.Color(10, 5), RGB(0, 0, 200));
     Send(PBM_SETBKCOLOR, 0, static_cast<LPARAM>(CLR_DEFAULT));
     EXPECT_EQ(m_bar.GetBkColor(), kBack);
 }

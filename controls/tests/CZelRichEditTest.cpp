@@ -115,12 +115,12 @@ TEST_F(RichEditTest, TheScrollBarFollowsTheViewAndScrollsIt) {
 
 TEST_F(RichEditTest, TheFaceIsTheBackgroundWithTheVisibleLinesInRows) {
     const int height = 3 * m_line + m_line / 2;
-    PaintCanvas empty(120, height, RGB(1, 2, 3));
+    auto empty = PixelCanvas::OfColor(120, height, RGB(1, 2, 3));
     m_edit.PaintInto(empty);
     EXPECT_EQ(empty.CountOther(RECT{0, 0, 120, height}, CZelRichEdit::kBackground), 0);
 
     m_edit.AppendLine("only one line");
-    PaintCanvas canvas(120, height, RGB(1, 2, 3));
+    auto canvas = PixelCanvas::OfColor(120, height, RGB(1, 2, 3));
     m_edit.PaintInto(canvas);
     ASSERT_GT(canvas.CountOther(RECT{0, 0, 120, height}, CZelRichEdit::kBackground), 0) << "no glyph drawn";
     EXPECT_GT(canvas.CountOther(RECT{0, 0, 120, m_line}, CZelRichEdit::kBackground), 0);

@@ -99,29 +99,29 @@ TEST_F(ScrollBarTest, TheThumbStandsWhereRangePageAndPositionPutIt) {
     };
     for (const auto& c : cases) {
         SetInfo(0, c.max, c.page, c.pos);
-        PaintCanvas canvas(16, 116, RGB(1, 2, 3));
+        auto canvas = PixelCanvas::OfColor(16, 116, RGB(1, 2, 3));
         m_bar.PaintInto(canvas);
         std::string expected(84, 'X');
         if (c.start >= 0) expected.replace(static_cast<size_t>(c.start - 16), static_cast<size_t>(c.length), c.length, '.');
         EXPECT_EQ(canvas.Column(8, 16, 100, CZelScrollBar::kTrack), expected) << c.max << " " << c.pos;
         if (c.start < 0) continue;
-        EXPECT_EQ(canvas.At(8, c.start), CZelScrollBar::kFrame);
-        EXPECT_EQ(canvas.At(8, c.start + c.length / 2), CZelScrollBar::kThumb);
-        EXPECT_EQ(canvas.At(8, c.start + c.length - 1), CZelScrollBar::kFrame);
+        EXPECT_EQ(canvas.Color(8, c.start), CZelScrollBar::kFrame);
+        EXPECT_EQ(canvas.Color(8, c.start + c.length / 2), CZelScrollBar::kThumb);
+        EXPECT_EQ(canvas.Color(8, c.start + c.length - 1), CZelScrollBar::kFrame);
     }
     // The arrow boxes: framed face with the glyph in the middle.
-    PaintCanvas canvas(16, 116, RGB(1, 2, 3));
+    auto canvas = PixelCanvas::OfColor(16, 116, RGB(1, 2, 3));
     m_bar.PaintInto(canvas);
-    EXPECT_EQ(canvas.At(0, 0), CZelScrollBar::kFrame);
-    EXPECT_EQ(canvas.At(3, 3), CZelScrollBar::kFace);
-    EXPECT_EQ(canvas.At(8, 8), CZelScrollBar::kGlyph);
-    EXPECT_EQ(canvas.At(8, 108), CZelScrollBar::kGlyph);
+    EXPECT_EQ(canvas.Color(0, 0), CZelScrollBar::kFrame);
+    EXPECT_EQ(canvas.Color(3, 3), CZelScrollBar::kFace);
+    EXPECT_EQ(canvas.Color(8, 8), CZelScrollBar::kGlyph);
+    EXPECT_EQ(canvas.Color(8, 108), CZelScrollBar::kGlyph);
 }
 
 TEST_F(ScrollBarTest, AHorizontalBarLaysOutAlongItsWidth) {
     Make(SBS_HORZ, 116, 16);
     SetInfo(0, 99, 20, 40);
-    PaintCanvas canvas(116, 16, RGB(1, 2, 3));
+    auto canvas = PixelCanvas::OfColor(116, 16, RGB(1, 2, 3));
     m_bar.PaintInto(canvas);
     EXPECT_EQ(canvas.Row(8, 16, 100, CZelScrollBar::kTrack),
               std::string(34, 'X') + std::string(16, '.') + std::string(34, 'X'));

@@ -62,7 +62,7 @@ TEST_F(DrawnTextTest, TheNumberIsDrawnGroupedAgainstTheRightEdge) {
     number.GetWindowText(text);
     EXPECT_STREQ(text, "-1234567");
 
-    PaintCanvas canvas(160, 24, kFill);
+    auto canvas = PixelCanvas::OfColor(160, 24, kFill);
     number.PaintInto(canvas);
     const int width = CZelPaint::MeasureText(canvas.dc(), "-1,234,567").cx;
     ASSERT_GT(width, CZelPaint::MeasureText(canvas.dc(), "-1234567").cx);  // the commas take room
@@ -74,7 +74,7 @@ TEST_F(DrawnTextTest, TheTextDrawFillsItsBackgroundOnlyWhenItHasOne) {
     Painted<CZelTextDraw> label;
     ASSERT_TRUE(label.Create("Lobby", WS_VISIBLE, RECT{0, 0, 120, 30}, m_parent, 8));
     label.SetAlign(TDA_HCENTER | TDA_BOTTOM);
-    PaintCanvas bare(120, 30, kFill);
+    auto bare = PixelCanvas::OfColor(120, 30, kFill);
     label.PaintInto(bare);
     const SIZE size{CZelPaint::MeasureText(bare.dc(), "Lobby").cx, CZelPaint::LineHeight(bare.dc())};
     const RECT place = label.GetTextRect(RECT{0, 0, 120, 30}, size);
@@ -87,10 +87,10 @@ TEST_F(DrawnTextTest, TheTextDrawFillsItsBackgroundOnlyWhenItHasOne) {
     EXPECT_EQ(bare.CountOther(RECT{place.right + 1, 0, 120, 30}, kFill), 0);
 
     label.SetBackground(RGB(0x20, 0x40, 0x60));
-    PaintCanvas filled(120, 30, kFill);
+    auto filled = PixelCanvas::OfColor(120, 30, kFill);
     label.PaintInto(filled);
     EXPECT_EQ(filled.CountOther(RECT{0, 0, 120, place.top}, RGB(0x20, 0x40, 0x60)), 0);
-    EXPECT_EQ(filled.At(0, 29), RGB(0x20, 0x40, 0x60));
+    EXPECT_EQ(filled.Color(0, 29), RGB(0x20, 0x40, 0x60));
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(TickerTest, TheThreadTimerRunsWhileTheWindowHasAMessageAndRepaints) {
 
 TEST_F(TickerTest, TheFaceIsTheBackgroundWithTheTextAtItsOffset) {
     Add(TICKER_TYPE_RIGHT2LEFT, {{"WWWW", CZelTicker::kInfinite}});
-    PaintCanvas canvas(kWidth, kHeight, RGB(1, 2, 3));
+    auto canvas = PixelCanvas::OfColor(kWidth, kHeight, RGB(1, 2, 3));
     m_ticker.PaintInto(canvas);  // the text stands just off the right edge
     EXPECT_EQ(canvas.CountOther(RECT{0, 0, kWidth, kHeight}, CZelTicker::kBackground), 0);
     Tick(kWidth / 2);

@@ -240,12 +240,12 @@ TEST_F(ListRowFromCellsTest, ImageElementsDrawTheirImageListIconTransparently) {
     image->m_hMargin = 8;
     list.AddElement(0, 0, image);
     // The shrunk cell is (4, 22)-(96, 58): the icon at x 96 - 8 - 16 = 72.
-    ListCanvas canvas(200, 60);
+    PixelCanvas canvas(200, 60);
     list.Paint(canvas.dc());
-    EXPECT_EQ(canvas.at(72, 22), RGB(255, 255, 255));  // masked half
-    EXPECT_EQ(canvas.at(80, 22), RGB(255, 0, 0));
-    EXPECT_EQ(canvas.at(87, 37), RGB(255, 0, 0));
-    EXPECT_EQ(canvas.at(88, 22), RGB(255, 255, 255));
+    EXPECT_EQ(canvas.Color(72, 22), RGB(255, 255, 255));  // masked half
+    EXPECT_EQ(canvas.Color(80, 22), RGB(255, 0, 0));
+    EXPECT_EQ(canvas.Color(87, 37), RGB(255, 0, 0));
+    EXPECT_EQ(canvas.Color(88, 22), RGB(255, 255, 255));
     EXPECT_EQ(image->GetSize(nullptr, &list), (SIZE{16, 16}));
     list.DestroyWindow();
     ImageList_Destroy(images);

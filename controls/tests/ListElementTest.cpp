@@ -156,26 +156,26 @@ TEST(ListTextElement, KeepsAtMost1023CharactersAndAWideCopy) {
 }
 
 TEST(ListTextElement, AHiddenTextIsNeitherDrawnNorChanged) {
-    ListCanvas canvas(120, 30);
+    PixelCanvas canvas(120, 30);
     const RECT cell{0, 0, 120, 30};
     LCTEXTELEMENT text;
     text.SetText("\xA1\xE1\xA1\xE1\xA1\xE1");  // three full-width blocks
     text.m_textColor = RGB(200, 0, 0);
     // A visible text leaves ink; without drawn glyphs there is nothing to
     // compare the hidden one with.
-    canvas.Fill(RGB(255, 255, 255), cell);
+    canvas.Fill(cell, RGB(255, 255, 255));
     text.Draw(canvas.dc(), cell, LCELEMENT::kNoColor, nullptr);
     int ink = 0;
     for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 120; ++x) ink += canvas.at(x, y) != RGB(255, 255, 255);
+        for (int x = 0; x < 120; ++x) ink += canvas.Color(x, y) != RGB(255, 255, 255);
     ASSERT_GT(ink, 0) << "no glyph drawn";
 
-    canvas.Fill(RGB(255, 255, 255), cell);
+    canvas.Fill(cell, RGB(255, 255, 255));
     text.m_visible = FALSE;
     const HFONT font = text.GetFont();
     text.Draw(canvas.dc(), cell, RGB(0, 0, 255), nullptr);
     for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 120; ++x) ASSERT_EQ(canvas.at(x, y), RGB(255, 255, 255)) << x << "," << y;
+        for (int x = 0; x < 120; ++x) ASSERT_EQ(canvas.Color(x, y), RGB(255, 255, 255)) << x << "," << y;
     EXPECT_EQ(text.GetFont(), font);
     EXPECT_EQ(text.m_textColor, RGB(200, 0, 0));
 }
@@ -333,8 +333,8 @@ namespace {
 
 // A picture element of `color` (6 x 4 pixels) at the top left of its cell.
 std::unique_ptr<LCPICTUREELEMENT> Picture(COLORREF color, BOOL grayscale) {
-    ListCanvas source(6, 4);
-    source.Fill(color, RECT{0, 0, 6, 4});
+    PixelCanvas source(6, 4);
+    source.Fill(RECT{0, 0, 6, 4}, color);
     HBITMAP bitmap = static_cast<HBITMAP>(GetCurrentObject(source.dc(), OBJ_BITMAP));
     auto image = std::make_shared<CZelImage>("", 0, 0, 0);
     EXPECT_TRUE(image->CreateFromBitmap(bitmap));
@@ -357,18 +357,18 @@ TEST(ListPictureElement, DrawsItsPictureAtItsSizeGreyedOnRequest) {
     for (const auto& c : cases) {
         auto picture = Picture(RGB(255, 0, 0), c.grayscale);
         EXPECT_EQ(picture->GetSize(nullptr, nullptr), (SIZE{6, 4}));
-        ListCanvas canvas(40, 20);
-        canvas.Fill(RGB(255, 255, 255), RECT{0, 0, 40, 20});
+        PixelCanvas canvas(40, 20);
+        canvas.Fill(RECT{0, 0, 40, 20}, RGB(255, 255, 255));
         picture->Draw(canvas.dc(), cell, LCELEMENT::kNoColor, nullptr);
-        ASSERT_NE(canvas.at(2, 3), RGB(255, 255, 255)) << "no picture drawn";
-        EXPECT_EQ(canvas.at(2, 3), c.inside);
-        EXPECT_EQ(canvas.at(7, 6), c.inside);
-        EXPECT_EQ(canvas.at(8, 6), RGB(255, 255, 255));
-        EXPECT_EQ(canvas.at(7, 7), RGB(255, 255, 255));
+        ASSERT_NE(canvas.Color(2, 3), RGB(255, 255, 255)) << "no picture drawn";
+        EXPECT_EQ(canvas.Color(2, 3), c.inside);
+        EXPECT_EQ(canvas.Color(7, 6), c.inside);
+        EXPECT_EQ(canvas.Color(8, 6), RGB(255, 255, 255));
+        EXPECT_EQ(canvas.Color(7, 7), RGB(255, 255, 255));
         picture->m_visible = FALSE;
-        canvas.Fill(RGB(255, 255, 255), RECT{0, 0, 40, 20});
+        canvas.Fill(RECT{0, 0, 40, 20}, RGB(255, 255, 255));
         picture->Draw(canvas.dc(), cell, LCELEMENT::kNoColor, nullptr);
-        EXPECT_EQ(canvas.at(2, 3), RGB(255, 255, 255));
+        EXPECT_EQ(canvas.Color(2, 3), RGB(255, 255, 255));
     }
     LCPICTUREELEMENT empty;
     EXPECT_EQ(empty.GetSize(nullptr, nullptr), (SIZE{0, 0}));
@@ -386,8 +386,8 @@ TEST(ListTextElement, DrawsInTheOverrideColourElseItsOwn) {
         text.SetText("\xA1\xE1");  // a full-width black square
         text.m_textColor = RGB(200, 0, 0);
         text.m_align = LCA_HCENTER | LCA_VCENTER;
-        ListCanvas canvas(60, 30);
-        canvas.Fill(RGB(255, 255, 255), cell);
+        PixelCanvas canvas(60, 30);
+        canvas.Fill(cell, RGB(255, 255, 255));
         text.Draw(canvas.dc(), cell, c.override, nullptr);
         // Pixels the square covers wholly have exactly the colour drawn.
         int expected = 0;
@@ -395,15 +395,15 @@ TEST(ListTextElement, DrawsInTheOverrideColourElseItsOwn) {
         int ink = 0;
         for (int y = 0; y < 30; ++y) {
             for (int x = 0; x < 60; ++x) {
-                expected += canvas.at(x, y) == c.expected;
-                absent += canvas.at(x, y) == c.absent;
-                ink += canvas.at(x, y) != RGB(255, 255, 255);
+                expected += canvas.Color(x, y) == c.expected;
+                absent += canvas.Color(x, y) == c.absent;
+                ink += canvas.Color(x, y) != RGB(255, 255, 255);
             }
         }
         ASSERT_GT(ink, 0) << "no glyph drawn";
         EXPECT_GT(expected, 0);
         EXPECT_EQ(absent, 0);
-        EXPECT_EQ(canvas.at(1, 1), RGB(255, 255, 255));  // transparent background
+        EXPECT_EQ(canvas.Color(1, 1), RGB(255, 255, 255));  // transparent background
     }
 }
 

@@ -1,41 +1,13 @@
-// Helpers of the list control tests: a memory canvas to paint into and read
-// pixels back from, and a test element that fills its rectangle with one
-// colour (so layout, clipping and scrolling show as pixels without text or
-// image lists).
+// Helpers of the list control tests (which paint into a pixel canvas and
+// read pixels back): a test element that fills its rectangle with one colour
+// (so layout, clipping and scrolling show as pixels without text or image
+// lists).
 #pragma once
 
 #include "controls/list/CZelListCtrl.h"
 #include "controls/list/LCELEMENT.h"
 #include "platform/WinGdi.h"
-
-class ListCanvas {
-public:
-    ListCanvas(int width, int height) {
-        m_dc = CreateCompatibleDC(nullptr);
-        m_bitmap = CreateCompatibleBitmap(m_dc, width, height);
-        m_previous = SelectObject(m_dc, m_bitmap);
-    }
-    ~ListCanvas() {
-        SelectObject(m_dc, m_previous);
-        DeleteObject(m_bitmap);
-        DeleteDC(m_dc);
-    }
-    ListCanvas(const ListCanvas&) = delete;
-    ListCanvas& operator=(const ListCanvas&) = delete;
-
-    HDC dc() const { return m_dc; }
-    COLORREF at(int x, int y) const { return GetPixel(m_dc, x, y); }
-    void Fill(COLORREF color, RECT rect) const {
-        HBRUSH brush = CreateSolidBrush(color);
-        FillRect(m_dc, &rect, brush);
-        DeleteObject(brush);
-    }
-
-private:
-    HDC m_dc = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_previous = nullptr;
-};
+#include "platform/tests/PixelCanvas.h"
 
 // An element of a fixed size that fills its place with its colour; it
 // answers mouse states when `clickable`, recording the last one.

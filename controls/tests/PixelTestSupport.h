@@ -1,7 +1,6 @@
 // Helpers of the drawing tests: skin picture files written to the test's
-// temporary folder (BMP of opaque pixels, PNG with alpha), and a canvas: a
-// memory context on a top-down 32-bit bitmap filled with one colour, read
-// back pixel by pixel.
+// temporary folder (BMP of opaque pixels, PNG with alpha), and the canvas
+// the tests paint into and read back pixel by pixel.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +14,7 @@
 
 #include "controls/CZelSkinPicture.h"
 #include "platform/WinGdi.h"
+#include "platform/tests/PixelCanvas.h"
 
 // 0x00BBGGRR, as GetPixel answers.
 constexpr COLORREF kRed = 0x0000FF;
@@ -85,56 +85,3 @@ inline std::string WritePng(const std::string& name, int width, int height, cons
     CZelSkinPicture::ForgetAll();
     return path;
 }
-
-class Canvas {
-public:
-    Canvas(int width, int height, COLORREF background) : m_dc(CreateCompatibleDC(nullptr)) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        m_bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        m_previous = SelectObject(m_dc, m_bitmap);
-        Fill(RECT{0, 0, width, height}, background);
-    }
-    ~Canvas() {
-        SelectObject(m_dc, m_previous);
-        DeleteObject(m_bitmap);
-        DeleteDC(m_dc);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    HDC Dc() const { return m_dc; }
-    COLORREF At(int x, int y) const { return GetPixel(m_dc, x, y); }
-    void Fill(const RECT& rect, COLORREF color) const {
-        HBRUSH brush = CreateSolidBrush(color);
-        FillRect(m_dc, &rect, brush);
-        DeleteObject(brush);
-    }
-    // Paints a window's client area into the canvas, as a renderer would.
-    void Print(HWND window, LPARAM flags = PRF_CLIENT) const {
-        SendMessage(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(m_dc), flags);
-    }
-    // Pixels inside `box` that differ from `background`, and those outside it.
-    std::pair<int, int> InkInsideAndOutside(const RECT& box, COLORREF background, int width, int height) const {
-        int inside = 0;
-        int outside = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                if (At(x, y) == background) continue;
-                const bool in = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
-                ++(in ? inside : outside);
-            }
-        return {inside, outside};
-    }
-
-private:
-    HDC m_dc;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_previous = nullptr;
-};

@@ -11,71 +11,22 @@
 
 #include "platform/WinGdi.h"
 #include "platform/WinUser.h"
+#include "platform/tests/PixelCanvas.h"
 #include "platform/tests/WindowTestSupport.h"
 
 namespace {
-
-// A top-down (or bottom-up) DIB section selected into its own memory context.
-class Canvas {
-public:
-    Canvas(int width, int height, std::uint32_t fill = 0, bool bottomUp = false) : m_width(width), m_height(height) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = bottomUp ? height : -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        m_bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        m_bits = static_cast<std::uint32_t*>(bits);
-        m_dc = CreateCompatibleDC(nullptr);
-        m_old = SelectObject(m_dc, m_bitmap);
-        for (int i = 0; i < width * height; ++i) m_bits[i] = fill;
-    }
-    ~Canvas() {
-        SelectObject(m_dc, m_old);
-        DeleteDC(m_dc);
-        DeleteObject(m_bitmap);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    HDC dc() const { return m_dc; }
-    HBITMAP bitmap() const { return m_bitmap; }
-    // The pixel at (x, y) of a top-down canvas, in memory order.
-    std::uint32_t& At(int x, int y) { return m_bits[y * m_width + x]; }
-    std::uint32_t& Bit(int index) { return m_bits[index]; }
-    // One character a pixel, a line a row: 'X' where the pixel is `on`.
-    std::string Map(std::uint32_t on) {
-        std::string map;
-        for (int y = 0; y < m_height; ++y) {
-            for (int x = 0; x < m_width; ++x) map += (At(x, y) & 0xFFFFFF) == on ? 'X' : '.';
-            map += '|';
-        }
-        return map;
-    }
-
-private:
-    int m_width;
-    int m_height;
-    HBITMAP m_bitmap = nullptr;
-    std::uint32_t* m_bits = nullptr;
-    HDC m_dc = nullptr;
-    HGDIOBJ m_old = nullptr;
-};
 
 class RasterTest : public WindowTestBase {};
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 TEST_F(RasterTest, DibSectionsHandOutTheirBitsInEitherRowOrder) {
-    Canvas topDown(3, 2);
+    PixelCanvas topDown(3, 2);
     ASSERT_NE(topDown.bitmap(), nullptr);
     EXPECT_EQ(SetPixel(topDown.dc(), 2, 0, RGB(1, 2, 3)), RGB(1, 2, 3));
     EXPECT_EQ(topDown.Bit(2), 0x00010203u);
 
-    Canvas bottomUp(3, 2, 0, true);
+    PixelCanvas bottomUp(3, 2, 0, PixelCanvas::RowOrder::BottomUp);
     EXPECT_EQ(SetPixel(bottomUp.dc(), 2, 0, RGB(1, 2, 3)), RGB(1, 2, 3));
     EXPECT_EQ(bottomUp.Bit(3 + 2), 0x00010203u) << "the top row lies last in memory";
     bottomUp.Bit(0) = 0x00AABBCC;
@@ -90,10 +41,10 @@ TEST_F(RasterTest, DibSectionsHandOutTheirBitsInEitherRowOrder) {
 }
 
 TEST_F(RasterTest, BlitsAndFillsReadAndWriteBottomUpRowsInPlace) {
-    Canvas bottomUp(2, 2, 0, true);
+    PixelCanvas bottomUp(2, 2, 0, PixelCanvas::RowOrder::BottomUp);
     bottomUp.Bit(0) = 0x000000AA;  // bottom left
     bottomUp.Bit(2) = 0x000000BB;  // top left
-    Canvas topDown(2, 2);
+    PixelCanvas topDown(2, 2);
     EXPECT_TRUE(BitBlt(topDown.dc(), 0, 0, 2, 2, bottomUp.dc(), 0, 0, SRCCOPY));
     EXPECT_EQ(topDown.At(0, 0), 0x000000BBu);
     EXPECT_EQ(topDown.At(0, 1), 0x000000AAu);
@@ -144,7 +95,7 @@ TEST_F(RasterTest, DecodedBitmapsAreSelectableAndBlittable) {
     HDC source = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(source, decoded);
     ASSERT_NE(old, nullptr);
-    Canvas canvas(2, 1);
+    PixelCanvas canvas(2, 1);
     EXPECT_TRUE(BitBlt(canvas.dc(), 0, 0, 2, 1, source, 0, 0, SRCCOPY));
     EXPECT_EQ(canvas.At(0, 0), 0xFF0000FFu);
     EXPECT_EQ(canvas.At(1, 0), 0x8000FF00u) << "a copy keeps every byte";
@@ -163,8 +114,8 @@ TEST_F(RasterTest, EveryRasterOperationCombinesItsOperands) {
     for (const Case& c : {Case{SRCCOPY, 0x0033CC55}, Case{SRCPAINT, 0x00F3FC55}, Case{SRCAND, 0x0030C000},
                           Case{SRCINVERT, 0x00C33C55}, Case{PATCOPY, 0x00123456}, Case{PATINVERT, 0x00E2C456},
                           Case{DSTINVERT, 0xFF0F0FFF}, Case{BLACKNESS, 0x00000000}, Case{WHITENESS, 0x00FFFFFF}}) {
-        Canvas target(4, 4, kDest);
-        Canvas source(2, 2, kSource);
+        PixelCanvas target(4, 4, kDest);
+        PixelCanvas source(2, 2, kSource);
         HBRUSH brush = CreateSolidBrush(RGB(0x12, 0x34, 0x56));
         HGDIOBJ oldBrush = SelectObject(target.dc(), brush);
         EXPECT_TRUE(BitBlt(target.dc(), 1, 1, 2, 2, source.dc(), 0, 0, c.rop)) << std::hex << c.rop;
@@ -179,7 +130,7 @@ TEST_F(RasterTest, EveryRasterOperationCombinesItsOperands) {
 }
 
 TEST_F(RasterTest, PatternBlitsUseTheSelectedBrushAndFillsTheGivenOne) {
-    Canvas canvas(3, 1, 0x00ABCDEF);
+    PixelCanvas canvas(3, 1, 0x00ABCDEF);
     SelectObject(canvas.dc(), GetStockObject(NULL_BRUSH));
     EXPECT_TRUE(PatBlt(canvas.dc(), 0, 0, 3, 1, PATCOPY));
     EXPECT_EQ(canvas.At(0, 0), 0x00ABCDEFu) << "the null brush paints nothing";
@@ -234,13 +185,13 @@ TEST_F(RasterTest, DrawingStaysInsideTheClipRegionAndFollowsTheOrigins) {
          {0, 0, 4, 4}, "XXXX|XXXX|XXXX|XXXX|"},
     };
     for (const Case& c : cases) {
-        Canvas canvas(4, 4);
+        PixelCanvas canvas(4, 4);
         c.setup(canvas.dc());
         EXPECT_TRUE(PatBlt(canvas.dc(), c.fill.left, c.fill.top, c.fill.right - c.fill.left, c.fill.bottom - c.fill.top,
                            WHITENESS));
         EXPECT_EQ(canvas.Map(kWhite), c.expected) << c.name << " (PatBlt)";
-        Canvas again(4, 4);
-        Canvas white(8, 8, kWhite);
+        PixelCanvas again(4, 4);
+        PixelCanvas white(8, 8, kWhite);
         c.setup(again.dc());
         EXPECT_TRUE(BitBlt(again.dc(), c.fill.left, c.fill.top, c.fill.right - c.fill.left, c.fill.bottom - c.fill.top,
                            white.dc(), 0, 0, SRCCOPY));
@@ -249,21 +200,21 @@ TEST_F(RasterTest, DrawingStaysInsideTheClipRegionAndFollowsTheOrigins) {
 }
 
 TEST_F(RasterTest, RectanglesOutsideEitherSurfaceWriteOnlyWhatOverlaps) {
-    Canvas source(4, 4);
+    PixelCanvas source(4, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) source.At(x, y) = static_cast<std::uint32_t>(0x10 * y + x + 1);
-    Canvas target(4, 4, kWhite);
+    PixelCanvas target(4, 4, kWhite);
     EXPECT_TRUE(BitBlt(target.dc(), -2, -2, 4, 4, source.dc(), 0, 0, SRCCOPY));
     EXPECT_EQ(target.At(0, 0), 0x23u);
     EXPECT_EQ(target.At(1, 1), 0x34u);
     EXPECT_EQ(target.At(2, 2), kWhite);
 
-    Canvas shifted(4, 1, kWhite);
+    PixelCanvas shifted(4, 1, kWhite);
     EXPECT_TRUE(BitBlt(shifted.dc(), 0, 0, 4, 1, source.dc(), 2, 0, SRCCOPY));
     EXPECT_EQ(shifted.Map(kWhite), "..XX|") << "source columns past the edge are not copied";
     EXPECT_EQ(shifted.At(0, 0), 0x03u);
 
-    Canvas far(4, 4, kWhite);
+    PixelCanvas far(4, 4, kWhite);
     EXPECT_TRUE(BitBlt(far.dc(), 100, 100, 4, 4, source.dc(), 0, 0, SRCCOPY));
     EXPECT_TRUE(BitBlt(far.dc(), 0, 0, 4, 4, source.dc(), -100, 0, SRCCOPY));
     EXPECT_TRUE(PatBlt(far.dc(), -1000000, -1000000, 2000000, 2000000, BLACKNESS)) << "a large rectangle is clipped";
@@ -271,7 +222,7 @@ TEST_F(RasterTest, RectanglesOutsideEitherSurfaceWriteOnlyWhatOverlaps) {
 }
 
 TEST_F(RasterTest, BadInputFailsAndWritesNothing) {
-    Canvas canvas(2, 2, kWhite);
+    PixelCanvas canvas(2, 2, kWhite);
     HDC gone = CreateCompatibleDC(nullptr);
     DeleteDC(gone);
     RECT rect{0, 0, 2, 2};
@@ -321,34 +272,34 @@ TEST_F(RasterTest, StretchingSamplesTheNearestSourcePixel) {
     };
     for (const Case& c : {Case{2, 4, {1, 1, 2, 2}}, Case{4, 2, {1, 3}}, Case{2, 3, {1, 1, 2}}, Case{3, 3, {1, 2, 3}},
                           Case{4, 1, {2}}}) {
-        Canvas source(c.sourceWidth, 1);
+        PixelCanvas source(c.sourceWidth, 1);
         for (int x = 0; x < c.sourceWidth; ++x) source.At(x, 0) = static_cast<std::uint32_t>(x + 1);
-        Canvas target(c.targetWidth, 2, kWhite);
+        PixelCanvas target(c.targetWidth, 2, kWhite);
         EXPECT_TRUE(StretchBlt(target.dc(), 0, 0, c.targetWidth, 2, source.dc(), 0, 0, c.sourceWidth, 1, SRCCOPY));
         for (int x = 0; x < c.targetWidth; ++x) {
             EXPECT_EQ(target.At(x, 0), c.expected[x]) << c.sourceWidth << " -> " << c.targetWidth << " at " << x;
             EXPECT_EQ(target.At(x, 1), c.expected[x]) << "rows stretch too";
         }
     }
-    Canvas source(2, 1, 0x00FF0000);
-    Canvas target(4, 1, 0x0000FF00);
+    PixelCanvas source(2, 1, 0x00FF0000);
+    PixelCanvas target(4, 1, 0x0000FF00);
     EXPECT_TRUE(StretchBlt(target.dc(), 0, 0, 4, 1, source.dc(), 0, 0, 2, 1, SRCINVERT));
     EXPECT_EQ(target.At(3, 0), 0x00FFFF00u) << "raster operations apply to stretched pixels";
 }
 
 TEST_F(RasterTest, TransparentBlitSkipsTheColourKey) {
     constexpr std::uint32_t kMagenta = 0x00FF00FF;
-    Canvas source(4, 1);
+    PixelCanvas source(4, 1);
     const std::uint32_t row[] = {kMagenta, 0x00FF0000, 0xFFFF00FF, 0x000000FF};
     for (int x = 0; x < 4; ++x) source.At(x, 0) = row[x];
-    Canvas target(4, 1, 0x00101010);
+    PixelCanvas target(4, 1, 0x00101010);
     EXPECT_TRUE(TransparentBlt(target.dc(), 0, 0, 4, 1, source.dc(), 0, 0, 4, 1, RGB(255, 0, 255)));
     EXPECT_EQ(target.At(0, 0), 0x00101010u);
     EXPECT_EQ(target.At(1, 0), 0x00FF0000u);
     EXPECT_EQ(target.At(2, 0), 0x00101010u) << "the key ignores the fourth byte";
     EXPECT_EQ(target.At(3, 0), 0x000000FFu);
 
-    Canvas stretched(4, 1, 0x00101010);
+    PixelCanvas stretched(4, 1, 0x00101010);
     EXPECT_TRUE(TransparentBlt(stretched.dc(), 0, 0, 4, 1, source.dc(), 0, 0, 2, 1, RGB(255, 0, 255)));
     EXPECT_EQ(stretched.At(0, 0), 0x00101010u);
     EXPECT_EQ(stretched.At(1, 0), 0x00101010u);
@@ -379,8 +330,8 @@ TEST_F(RasterTest, AlphaBlendFollowsTheBlendFormula) {
         {"per-pixel 255, constant 128", 0xFF102030, 128, AC_SRC_ALPHA, 0x803A7431},
     };
     for (const Case& c : cases) {
-        Canvas source(1, 1, c.source);
-        Canvas target(2, 1, kDest);
+        PixelCanvas source(1, 1, c.source);
+        PixelCanvas target(2, 1, kDest);
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, c.constantAlpha, c.format};
         EXPECT_TRUE(AlphaBlend(target.dc(), 0, 0, 1, 1, source.dc(), 0, 0, 1, 1, blend)) << c.name;
         EXPECT_EQ(target.At(0, 0), c.expected) << c.name;
@@ -389,10 +340,10 @@ TEST_F(RasterTest, AlphaBlendFollowsTheBlendFormula) {
 }
 
 TEST_F(RasterTest, AlphaBlendStretchesClipsAndRejectsASourceOutsideItsBitmap) {
-    Canvas source(2, 1);
+    PixelCanvas source(2, 1);
     source.At(0, 0) = 0x00000000;  // transparent edge
     source.At(1, 0) = 0xFF0000FF;  // opaque blue
-    Canvas target(4, 2, 0x00FF0000);
+    PixelCanvas target(4, 2, 0x00FF0000);
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     IntersectClipRect(target.dc(), 0, 0, 4, 1);
     EXPECT_TRUE(AlphaBlend(target.dc(), 0, 0, 4, 2, source.dc(), 0, 0, 2, 1, blend));
@@ -411,7 +362,7 @@ TEST_F(RasterTest, AlphaBlendStretchesClipsAndRejectsASourceOutsideItsBitmap) {
 TEST_F(RasterTest, ShapesUseThePenAndBrush) {
     constexpr std::uint32_t kRed = 0xFF0000;
     constexpr std::uint32_t kBlue = 0x0000FF;
-    Canvas canvas(5, 5);
+    PixelCanvas canvas(5, 5);
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
     HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
     HGDIOBJ oldPen = SelectObject(canvas.dc(), pen);
@@ -422,12 +373,12 @@ TEST_F(RasterTest, ShapesUseThePenAndBrush) {
     EXPECT_EQ(canvas.Map(kBlue), ".....|.XX..|.XX..|.....|.....|");
     EXPECT_FALSE(DeleteObject(pen)) << "a selected pen stays";
 
-    Canvas frame(4, 3);
+    PixelCanvas frame(4, 3);
     RECT rect{0, 0, 4, 3};
     EXPECT_EQ(FrameRect(frame.dc(), &rect, brush), 1);
     EXPECT_EQ(frame.Map(kBlue), "XXXX|X..X|XXXX|");
 
-    Canvas lines(5, 5);
+    PixelCanvas lines(5, 5);
     HGDIOBJ linePen = SelectObject(lines.dc(), pen);
     POINT previous{-1, -1};
     EXPECT_TRUE(MoveToEx(lines.dc(), 0, 0, &previous));
@@ -436,7 +387,7 @@ TEST_F(RasterTest, ShapesUseThePenAndBrush) {
     EXPECT_TRUE(LineTo(lines.dc(), 4, 0));
     EXPECT_TRUE(LineTo(lines.dc(), -10, 0)) << "steps outside the bitmap are skipped";
     EXPECT_EQ(lines.Map(kRed), "XXXXX|.X..X|..X.X|...XX|....X|") << "each line starts where the last ended";
-    Canvas single(4, 1);
+    PixelCanvas single(4, 1);
     SelectObject(single.dc(), pen);
     MoveToEx(single.dc(), 0, 0, nullptr);
     EXPECT_TRUE(LineTo(single.dc(), 3, 0));

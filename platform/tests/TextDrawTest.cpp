@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/CodePage.h"
 #include "platform/WinGdi.h"
 #include "platform/WindowSystem.h"
+#include "platform/tests/PixelCanvas.h"
 #include "platform/tests/WindowTestSupport.h"
 
 namespace {
@@ -40,16 +42,8 @@ constexpr int kSquareAdvance = 11;
 // calling thread's own.
 std::vector<std::uint32_t> RenderLines(LONG height) {
     constexpr int kSide = 160;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = kSide;
-    info.bmiHeader.biHeight = -kSide;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    PixelCanvas canvas(kSide, kSide);
+    HDC dc = canvas.dc();
     LOGFONT logFont{};
     logFont.lfHeight = height;
     logFont.lfWeight = height % 2 == 0 ? FW_BOLD : FW_NORMAL;
@@ -59,13 +53,10 @@ std::vector<std::uint32_t> RenderLines(LONG height) {
     RECT rect{0, 0, kSide, kSide};
     DrawText(dc, "The room list\r\n30 rows of text, 3/4", -1, &rect, DT_WORDBREAK | DT_CENTER);
     TextOutW(dc, 0, kSide / 2, u"\uBC29 \uB9CC\uB4E4\uAE30 \u25A0 Tetrad", 14);
-    const auto* first = static_cast<const std::uint32_t*>(bits);
+    const std::uint32_t* first = &canvas.Bit(0);
     std::vector<std::uint32_t> pixels(first, first + kSide * kSide);
     SelectObject(dc, oldFont);
-    SelectObject(dc, oldBitmap);
-    DeleteDC(dc);
     DeleteObject(font);
-    DeleteObject(bitmap);
     return pixels;
 }
 
@@ -84,31 +75,16 @@ protected:
     // A fresh top-down canvas of kGround in its own memory context.
     void Resize(int width, int height) {
         Release();
-        m_width = width;
-        m_height = height;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        m_bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        ASSERT_NE(m_bitmap, nullptr);
-        m_bits = static_cast<std::uint32_t*>(bits);
-        m_dc = CreateCompatibleDC(nullptr);
-        m_oldBitmap = SelectObject(m_dc, m_bitmap);
-        Clear();
+        m_canvas.emplace(width, height, kGround);
+        ASSERT_NE(m_canvas->bitmap(), nullptr);
+        m_dc = m_canvas->dc();
+        m_bitmap = m_canvas->bitmap();
     }
-    void Clear() {
-        for (int i = 0; i < m_width * m_height; ++i) m_bits[i] = kGround;
-    }
+    void Clear() { m_canvas->Clear(kGround); }
     void Release() {
-        if (m_dc == nullptr) return;
-        SelectObject(m_dc, m_oldBitmap);
-        DeleteDC(m_dc);
-        DeleteObject(m_bitmap);
+        m_canvas.reset();
         m_dc = nullptr;
+        m_bitmap = nullptr;
     }
 
     void Use(LONG height, LONG weight = FW_NORMAL, bool underline = false, bool strikeOut = false) {
@@ -129,13 +105,13 @@ protected:
         SetBkMode(m_dc, mode);
     }
 
-    std::uint32_t Pixel(int x, int y) const { return m_bits[y * m_width + x] & 0xFFFFFF; }
+    std::uint32_t Pixel(int x, int y) const { return m_canvas->Rgb(x, y); }
     // The bounding box of the pixels that pass `test` (all zero: none).
     template <class Test>
     RECT BoxWhere(Test test) const {
         RECT box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-        for (int y = 0; y < m_height; ++y)
-            for (int x = 0; x < m_width; ++x)
+        for (int y = 0; y < m_canvas->height(); ++y)
+            for (int x = 0; x < m_canvas->width(); ++x)
                 if (test(Pixel(x, y))) box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y),
                                                   std::max<LONG>(box.right, x + 1), std::max<LONG>(box.bottom, y + 1)};
         return box.left == INT_MAX ? RECT{0, 0, 0, 0} : box;
@@ -149,8 +125,8 @@ protected:
     // How much darker than kGround the canvas got, summed over its red channel.
     long Ink() const {
         long ink = 0;
-        for (int y = 0; y < m_height; ++y)
-            for (int x = 0; x < m_width; ++x) ink += 0x80 - static_cast<long>((Pixel(x, y) >> 16) & 0xFF);
+        for (int y = 0; y < m_canvas->height(); ++y)
+            for (int x = 0; x < m_canvas->width(); ++x) ink += 0x80 - static_cast<long>((Pixel(x, y) >> 16) & 0xFF);
         return ink;
     }
     // Whether every pixel of a logical rectangle has `colour`.
@@ -169,12 +145,10 @@ protected:
         return TextOutW(m_dc, x, y, text.data(), static_cast<int>(text.size()));
     }
 
-    int m_width = 0;
-    int m_height = 0;
+    std::optional<PixelCanvas> m_canvas;
+    // The canvas's context and bitmap.
     HBITMAP m_bitmap = nullptr;
-    std::uint32_t* m_bits = nullptr;
     HDC m_dc = nullptr;
-    HGDIOBJ m_oldBitmap = nullptr;
     std::vector<HFONT> m_fonts;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/gdi/ScreenComposer.h"
 #include "platform/gdi/WinGdiRaster.h"
 #include "platform/gdi/WindowSnapshot.h"
+#include "platform/tests/PixelCanvas.h"
 #include "platform/tests/WindowTestSupport.h"
 
 namespace {
@@ -38,55 +39,6 @@ LRESULT CALLBACK SolidProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     EndPaint(window, &paint);
     return 0;
 }
-
-// A DIB section of width x height in its own memory context.
-class Picture {
-public:
-    Picture(int width, int height) : m_width(width), m_height(height) {
-        BITMAPINFO info{};
-        info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        m_bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        m_bits = static_cast<std::uint32_t*>(bits);
-        m_dc = CreateCompatibleDC(nullptr);
-        m_old = SelectObject(m_dc, m_bitmap);
-    }
-    ~Picture() {
-        SelectObject(m_dc, m_old);
-        DeleteDC(m_dc);
-        DeleteObject(m_bitmap);
-    }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    HDC dc() const { return m_dc; }
-    COLORREF At(int x, int y) const {
-        const std::uint32_t pixel = m_bits[y * m_width + x];
-        return RGB(static_cast<BYTE>(pixel >> 16), static_cast<BYTE>(pixel >> 8), static_cast<BYTE>(pixel));
-    }
-    // Each pixel as the letter of its colour in `legend`, '.' for others.
-    std::string Letters(const std::vector<std::pair<COLORREF, char>>& legend) const {
-        std::string map;
-        for (int y = 0; y < m_height; ++y) {
-            for (int x = 0; x < m_width; ++x) {
-                char letter = '.';
-                for (const auto& [colour, name] : legend)
-                    if (At(x, y) == colour) letter = name;
-                map += letter;
-            }
-            map += '|';
-        }
-        return map;
-    }
-
-private:
-    int m_width;
-    int m_height;
-    HBITMAP m_bitmap = nullptr;
-    std::uint32_t* m_bits = nullptr;
-    HDC m_dc = nullptr;
-    HGDIOBJ m_old = nullptr;
-};
 
 const std::vector<std::pair<COLORREF, char>> kLegend{{kParent, 'P'}, {kChild, 'C'}, {kOther, 'O'}};
 
@@ -126,7 +78,7 @@ protected:
 
     // The window's pixels through PrintWindow, as letters.
     static std::string Printed(HWND window, int width, int height) {
-        Picture picture(width, height);
+        PixelCanvas picture(width, height);
         EXPECT_TRUE(PrintWindow(window, picture.dc(), 0));
         return picture.Letters(kLegend);
     }
@@ -301,7 +253,7 @@ TEST_F(WindowSurfaceTest, DefaultErasingFillsWithTheClassBrushAndPrintWindowCopi
     RedrawTree(top);
     EXPECT_EQ(Printed(top, 4, 3), "OOOO|OOCC|OOCC|");
     // A child's picture starts at its own corner; the rest stays as it was.
-    Picture picture(3, 3);
+    PixelCanvas picture(3, 3);
     const RECT all{0, 0, 3, 3};
     FillRect(picture.dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     ASSERT_TRUE(PrintWindow(child, picture.dc(), PW_CLIENTONLY));
@@ -329,7 +281,7 @@ protected:
     static std::string Screen(const RECT& area, const std::vector<std::pair<COLORREF, char>>& legend) {
         const int width = area.right - area.left;
         const int height = area.bottom - area.top;
-        Picture picture(width, height);
+        PixelCanvas picture(width, height);
         HDC screen = GetDC(nullptr);
         EXPECT_TRUE(BitBlt(picture.dc(), 0, 0, width, height, screen, area.left, area.top, SRCCOPY));
         ReleaseDC(nullptr, screen);
