@@ -302,15 +302,15 @@ TEST_F(ListCtrlTest, EveryPaintShowsTheCurrentStateOnlyAndFollowsTheSize) {
     AddRows(2);
     AddFill(1, 0, {10, 10}, kGreen, LCA_LEFT | LCA_TOP);
     m_list.SetSelection(0);
-    ListCanvas canvas(260, 200);
+    PixelCanvas canvas(260, 200);
     struct Pixel {
         int x, y;
         COLORREF color;
     };
     auto paintAndCheck = [&](const char* step, std::initializer_list<Pixel> pixels) {
-        canvas.Fill(kUntouched, RECT{0, 0, 260, 200});
+        canvas.Fill(RECT{0, 0, 260, 200}, kUntouched);
         m_list.Paint(canvas.dc());
-        for (const Pixel& p : pixels) EXPECT_EQ(canvas.at(p.x, p.y), p.color) << step << " " << p.x << "," << p.y;
+        for (const Pixel& p : pixels) EXPECT_EQ(canvas.Color(p.x, p.y), p.color) << step << " " << p.x << "," << p.y;
     };
     // Row 0 (y 20..50) selected, row 1's element at its shrunk cell's corner.
     paintAndCheck("first", {{30, 35, kHighlight}, {4, 52, kGreen}, {13, 61, kGreen}, {199, 139, kBack},
