@@ -2,6 +2,8 @@
 
 #include "controls/CZelImageCache.h"
 #include "controls/CZelScreenSystem.h"
+#include "controls/CZelSkinPicture.h"
+#include "controls/CZelWMTimer.h"
 #include "net/FileCacheSystem.h"
 
 namespace {
@@ -24,8 +26,12 @@ CZelResourceCacheOwner::~CZelResourceCacheOwner() {
         LeaveCriticalSection(&cache.lock);
         DeleteCriticalSection(&cache.lock);
     }
-    // The pictures first: a picture still coming asks the file cache.
+    // The pictures first: a picture still coming asks the file cache. Skin
+    // pictures go while the window system that holds their bitmaps is the
+    // one they were made on (a module gives the host's back after this).
     CZelImageCache::Release();
+    CZelSkinPicture::ForgetAll();
+    CZelWMTimer::ReleaseTimerMap();
     FileCacheSystem::Release();
     CZelScreenSystem::Release();
 }

@@ -18,12 +18,13 @@ std::mutex& CacheLock() {
     return lock;
 }
 
-// Path -> picture; a null entry marks a file that did not decode. Never
-// destroyed: pictures kept to the end of the program would otherwise delete
-// their bitmaps after the bitmap table itself has gone.
+// Path -> picture; a null entry marks a file that did not decode. The
+// binary's resource-cache owner empties it while the window system is still
+// there (ForgetAll); what is left at the end of the program deletes its
+// bitmaps then, the window system never being destroyed.
 std::map<std::string, Entry>& Cache() {
-    static auto* cache = new std::map<std::string, Entry>();
-    return *cache;
+    static std::map<std::string, Entry> cache;
+    return cache;
 }
 
 bool FileExists(LPCSTR path) {

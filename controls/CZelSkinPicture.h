@@ -16,7 +16,8 @@ public:
     // The picture of the file at `path` (BMP or PNG); null for a null or
     // empty path or a file that is missing or does not decode.
     static std::shared_ptr<const CZelSkinPicture> Load(LPCSTR path);
-    // Forgets every picture (tests that rewrite a file under the same name).
+    // Forgets every picture (the resource-cache owner at its end; tests that
+    // rewrite a file under the same name).
     static void ForgetAll();
 
     CZelSkinPicture(const CZelSkinPicture&) = delete;

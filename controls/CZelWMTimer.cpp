@@ -17,10 +17,16 @@ struct TimerMap {
     CMap<UINT_PTR, UINT_PTR, CZelWMTimer*, CZelWMTimer*> timers;
 };
 
-// Never destroyed, so a timer destroyed late at exit still finds it.
+// Made on first use and never destroyed at exit, so that a timer destroyed
+// late still finds it; a module's map goes with its resource caches
+// (ReleaseTimerMap), before the module is unloaded.
+TimerMap* g_map = nullptr;
+std::mutex g_mapCreation;
+
 TimerMap& Map() {
-    static TimerMap* map = new TimerMap;
-    return *map;
+    std::lock_guard<std::mutex> lock(g_mapCreation);
+    if (g_map == nullptr) g_map = new TimerMap;
+    return *g_map;
 }
 
 }  // namespace
@@ -62,4 +68,15 @@ void CALLBACK CZelWMTimer::TimerProc(HWND /*window*/, UINT /*message*/, UINT_PTR
 INT_PTR CZelWMTimer::GetRunningCount() {
     std::lock_guard<std::mutex> lock(Map().mutex);
     return Map().timers.GetCount();
+}
+
+void CZelWMTimer::ReleaseTimerMap() {
+    std::lock_guard<std::mutex> lock(g_mapCreation);
+    if (g_map == nullptr) return;
+    {
+        std::lock_guard<std::mutex> timers(g_map->mutex);
+        if (!g_map->timers.IsEmpty()) return;
+    }
+    delete g_map;
+    g_map = nullptr;
 }

@@ -21,4 +21,7 @@ public:
     static void CALLBACK TimerProc(HWND window, UINT message, UINT_PTR id, DWORD time);
     // Entries of the identifier map: the running timers of the process.
     static INT_PTR GetRunningCount();
+    // Frees the identifier map while no timer runs (a module before it is
+    // unloaded); the next timer makes a new one.
+    static void ReleaseTimerMap();
 };

@@ -1,10 +1,10 @@
 #include "platform/IconTable.h"
 
-IconTable& IconTable::Get() {
-    // Never destroyed: handles may be used until the very end of the process.
-    static IconTable* table = new IconTable;
-    return *table;
-}
+#include "platform/WindowSystem.h"
+
+// Part of the window system, so that host and module share one table, as
+// they share windows: an icon a module loads can be held by a host window.
+IconTable& IconTable::Get() { return WindowSystem::Get().Icons(); }
 
 HICON IconTable::Add(IconImage icon) { return m_icons.Add(std::move(icon)); }
 

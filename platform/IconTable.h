@@ -1,4 +1,5 @@
-// The icons and cursors of this binary behind their handles. Handles come
+// The icons and cursors of the process behind their handles (the window
+// system's table, shared by host and module). Handles come
 // from a range of their own and are never reused. Shared icons (LR_SHARED
 // loads and the system's own icons and cursors) are found again by what was
 // loaded, so the same load gives the same handle, and they live as long as

@@ -1,6 +1,6 @@
 // The process-wide state of the window system and the drawing interface:
 // threads and their queues, the clock, windows and classes, drawing objects,
-// fonts and the framework's handle map.
+// fonts, icons and cursors, and the framework's handle map.
 //
 // On the original platform this state lives in system libraries that every
 // binary of the process shares. Here each binary links its own copy of the
@@ -18,6 +18,7 @@
 #include "platform/CWndHandleMap.h"
 #include "platform/FontEngine.h"
 #include "platform/GdiObjectTable.h"
+#include "platform/IconTable.h"
 #include "platform/MessageClock.h"
 #include "platform/ThreadRegistry.h"
 #include "platform/WindowManager.h"
@@ -39,6 +40,7 @@ public:
     WindowManager& Windows() { return m_windows; }
     GdiObjectTable& Gdi() { return m_gdi; }
     FontEngine& Fonts() { return m_fonts; }
+    IconTable& Icons() { return m_icons; }
     CWndHandleMap& Handles() { return m_handles; }
 
     // A thread that used the window system ends: its queue closes and its
@@ -54,4 +56,5 @@ private:
     GdiObjectTable m_gdi;
     FontEngine m_fonts;
     CWndHandleMap m_handles;
+    IconTable m_icons;
 };
