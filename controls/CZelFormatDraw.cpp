@@ -90,6 +90,11 @@ void CZelFormatDraw::SetBackImage(const char* path, const CZelImageStyle& style,
     if (m_hWnd != nullptr) Invalidate();
 }
 
+void CZelFormatDraw::SetBackCell(UINT cell) {
+    m_backCell = cell;
+    if (m_hWnd != nullptr) Invalidate();
+}
+
 void CZelFormatDraw::OnPaintControl(HDC dc, const RECT& client) {
     const COLORREF background = m_layout.GetBackgroundColor();
     if (background != CZelFormatRun::NoColor) CZelFacePainter::Fill(dc, client, background);

@@ -35,7 +35,7 @@ public:
     // A picture drawn under the description (after its background colour):
     // cell `cell` of the image at `path` drawn by `style` at the top left.
     void SetBackImage(const char* path, const CZelImageStyle& style, UINT cell = 0);
-    void SetBackCell(UINT cell) { SetBackImage(m_backImage, m_backStyle, cell); }
+    void SetBackCell(UINT cell);
     const CString& GetBackImage() const { return m_backImage; }
     UINT GetBackCell() const { return m_backCell; }
     const CZelVariant& GetFormat() const { return m_format; }
