@@ -74,7 +74,10 @@ bool CopyBody(HttpClient& client, std::FILE* file, int length) {
 
 FileCacheSystem::FileCacheSystem() : FileCacheSystem(FileCachePaths::ForInstallation()) {}
 
-FileCacheSystem::FileCacheSystem(FileCachePaths paths) : m_paths(std::move(paths)) {
+FileCacheSystem::FileCacheSystem(FileCachePaths paths)
+    : m_paths(std::move(paths)),
+      m_timeouts{SocketHttpClient::kDefaultConnectTimeout, SocketHttpClient::kDefaultSendTimeout,
+                 SocketHttpClient::kDefaultReceiveTimeout} {
     InitializeCriticalSection(&m_lock);
     m_workerJob.fill(-1);
 }
@@ -96,6 +99,13 @@ FileCacheSystem::~FileCacheSystem() {
     Stop();
     for (std::unique_ptr<FileCacheJob>& job : m_jobs) job.reset();
     DeleteCriticalSection(&m_lock);
+}
+
+void FileCacheSystem::SetTimeouts(DWORD connectMs, DWORD sendMs, DWORD receiveMs) {
+    CCriticalSectionLock hold(&m_lock);
+    m_timeouts[0] = connectMs;
+    m_timeouts[1] = sendMs;
+    m_timeouts[2] = receiveMs;
 }
 
 void FileCacheSystem::SetAvatarItemBase(LPCSTR base) {
@@ -269,6 +279,7 @@ bool FileCacheSystem::Download(int index, const std::string& url, const std::str
         CCriticalSectionLock hold(&m_lock);
         if (m_stop) return false;
         m_jobs[index]->activeClient = &client;
+        client.SetTimeouts(m_timeouts[0], m_timeouts[1], m_timeouts[2]);
     }
     bool success = false;
     const std::string temporary = TemporaryPath(localPath);

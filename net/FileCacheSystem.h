@@ -65,6 +65,11 @@ public:
     // or running job: 1. 0 when there is no such job.
     int NotifyWhenReady(LPCSTR url, LPCSTR path, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+    // Time-outs in milliseconds of each download's connect, send and
+    // receives (SocketHttpClient::SetTimeouts), for downloads started later;
+    // by default the client's own.
+    void SetTimeouts(DWORD connectMs, DWORD sendMs, DWORD receiveMs);
+
     // Avatar item pictures are the URLs under this address; the default is
     // FileCachePaths::kDefaultAvatarItemBase.
     void SetAvatarItemBase(LPCSTR base);
@@ -97,4 +102,5 @@ private:
     int m_runningWorkers = 0;
     bool m_stop = false;
     bool m_started = false;
+    DWORD m_timeouts[3];  // connect, send, receive
 };

@@ -120,6 +120,9 @@ void InternetTransfer::CollectDone() {
         if (message->msg != CURLMSG_DONE || message->easy_handle != m_easy) continue;
         m_done = true;
         m_result = message->data.result;
+        // A connection that ends inside the head is no answer, though
+        // libcurl takes it for one with an empty body.
+        if (m_result == CURLE_OK && !m_headEnded) m_result = CURLE_RECV_ERROR;
         if (m_result == CURLE_OK) m_headDone = true;
     }
 }
@@ -173,7 +176,7 @@ size_t InternetTransfer::OnHeader(char* data, size_t size, size_t count, void* c
         long code = 0;
         curl_easy_getinfo(self->m_easy, CURLINFO_RESPONSE_CODE, &code);
         const bool followed = self->m_followsRedirects && code >= 300 && code < 400 && self->m_sawLocation;
-        if (code >= 200 && !followed) self->m_headDone = true;
+        if (code >= 200 && !followed) self->m_headDone = self->m_headEnded = true;
     }
     return bytes;
 }

@@ -83,6 +83,7 @@ private:
     std::size_t m_offset = 0;
     bool m_paused = false;
     bool m_headDone = false;
+    bool m_headEnded = false;  // the final head's blank line came
     bool m_sawLocation = false;
     bool m_done = false;
     bool m_failed = false;

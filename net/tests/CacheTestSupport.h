@@ -64,9 +64,10 @@ protected:
         wndClass.lpszClassName = "FileCacheSink";
         RegisterClass(&wndClass);  // fails harmlessly after the first test
         Posted().clear();
-        m_root = std::filesystem::temp_directory_path() /
-                 ("tetrad-cache-" + std::to_string(getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a '/'.
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        m_root = std::filesystem::temp_directory_path() / ("tetrad-cache-" + std::to_string(getpid()) + "-" + name);
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root);
     }
