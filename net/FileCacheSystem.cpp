@@ -1,12 +1,16 @@
 #include "net/FileCacheSystem.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "net/SocketHttpClient.h"
 #include "platform/WinUser.h"
@@ -15,7 +19,7 @@ namespace {
 
 constexpr DWORD kIdleSleep = 100;
 constexpr DWORD kShutdownStep = 10;
-constexpr int kChunkSize = 4096;
+constexpr int kChunkSize = 64 * 1024;
 constexpr char kTemporaryPrefix[] = ".__T";
 
 // A fresh name in the folder of `localPath` for the download's file until
@@ -50,23 +54,36 @@ std::size_t PathBufferSize(LPSTR buffer, int size) {
     return static_cast<std::size_t>(size);
 }
 
+bool WriteAll(int file, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(file, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
 // Copies the client's body into the file; false on a read or write error,
 // or when the connection ended before the announced length (`length` < 0:
 // none announced), so that a cut-off file is never taken as complete. The
 // copy stops at the announced length: a server may keep the connection open
 // after it.
-bool CopyBody(HttpClient& client, std::FILE* file, int length) {
-    char chunk[kChunkSize];
+//
+// The chunk is large and goes straight to the file, so that a large file
+// costs few system calls.
+bool CopyBody(HttpClient& client, int file, int length) {
+    std::vector<char> chunk(kChunkSize);
     long long copied = 0;
     for (;;) {
         if (length >= 0 && copied >= length) return copied == length;
-        const long long left = length >= 0 ? length - copied : static_cast<long long>(sizeof(chunk));
-        const int count = client.Read(chunk, static_cast<int>(std::min<long long>(left, sizeof(chunk))));
+        const long long left = length >= 0 ? length - copied : kChunkSize;
+        const int count = client.Read(chunk.data(), static_cast<int>(std::min<long long>(left, kChunkSize)));
         if (count == 0) return length < 0 || copied == length;
         if (count < 0) return false;
         copied += count;
-        if (std::fwrite(chunk, 1, static_cast<std::size_t>(count), file) != static_cast<std::size_t>(count))
-            return false;
+        if (!WriteAll(file, chunk.data(), static_cast<std::size_t>(count))) return false;
     }
 }
 
@@ -85,6 +102,7 @@ FileCacheSystem::FileCacheSystem(FileCachePaths paths)
 FileCacheSystem::~FileCacheSystem() {
     EnterCriticalSection(&m_lock);
     m_stop = true;
+    WakeWorkersLocked();
     LeaveCriticalSection(&m_lock);
     // Closing a job's client makes its blocked Open or Read fail; it is closed
     // again on every turn, in case the download was just opening its socket.
@@ -162,6 +180,7 @@ int FileCacheSystem::Request(LPCSTR url, LPSTR path, int pathSize, HWND window, 
     auto job = std::make_unique<FileCacheJob>(url, localPath);
     job->AddNotification(notification);
     m_jobs[empty] = std::move(job);
+    WakeWorkersLocked();
     return kPending;
 }
 
@@ -234,9 +253,11 @@ void FileCacheSystem::Run() {
         int index = -1;
         std::string url;
         std::string localPath;
+        unsigned wakeups = 0;
         {
             CCriticalSectionLock hold(&m_lock);
             if (m_stop || worker >= kWorkers) break;
+            wakeups = m_wakeups;
             index = PickJobLocked();
             if (index >= 0) {
                 m_jobs[index]->state = FileCacheJob::kDownloading;
@@ -246,7 +267,7 @@ void FileCacheSystem::Run() {
             }
         }
         if (index < 0) {
-            Sleep(kIdleSleep);
+            WaitForWork(wakeups);
             continue;
         }
         const bool success = Download(index, url, localPath);
@@ -255,6 +276,19 @@ void FileCacheSystem::Run() {
     }
     CCriticalSectionLock hold(&m_lock);
     --m_runningWorkers;
+}
+
+// Idle workers look again every kIdleSleep ms, and at once when a job is
+// queued or the cache stops.
+void FileCacheSystem::WaitForWork(unsigned seen) {
+    std::unique_lock<std::mutex> hold(m_wakeMutex);
+    m_wake.wait_for(hold, std::chrono::milliseconds(kIdleSleep), [&] { return m_wakeups != seen; });
+}
+
+void FileCacheSystem::WakeWorkersLocked() {
+    ++m_wakeups;
+    { std::lock_guard<std::mutex> hold(m_wakeMutex); }
+    m_wake.notify_all();
 }
 
 int FileCacheSystem::PickJobLocked() const {
@@ -285,9 +319,11 @@ bool FileCacheSystem::Download(int index, const std::string& url, const std::str
     const std::string temporary = TemporaryPath(localPath);
     int length = -1;  // a GET that reports the response's Content-Length
     if (client.Open(url.c_str(), nullptr, &length, nullptr)) {
-        if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) {
+        // Created only when no file has the name.
+        const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file >= 0) {
             success = CopyBody(client, file, length);
-            success = std::fclose(file) == 0 && success;
+            success = close(file) == 0 && success;
             success = success && std::rename(temporary.c_str(), localPath.c_str()) == 0;
             if (!success) std::remove(temporary.c_str());
         }

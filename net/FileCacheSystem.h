@@ -16,7 +16,10 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <string>
 
@@ -92,6 +95,9 @@ private:
     // Downloads one job; true when its file is in place.
     bool Download(int index, const std::string& url, const std::string& localPath);
     void FinishJobLocked(int worker, int index, bool success);
+    // An idle worker's wait: until a wake-up after `seen` or the idle period.
+    void WaitForWork(unsigned seen);
+    void WakeWorkersLocked();
     static bool FileExists(const std::string& path);
 
     CRITICAL_SECTION m_lock;
@@ -103,4 +109,9 @@ private:
     bool m_stop = false;
     bool m_started = false;
     DWORD m_timeouts[3];  // connect, send, receive
+    // Counts the wake-ups of idle workers; changed under m_lock and read
+    // under m_wakeMutex too.
+    std::atomic<unsigned> m_wakeups{0};
+    std::mutex m_wakeMutex;
+    std::condition_variable m_wake;
 };
