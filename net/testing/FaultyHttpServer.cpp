@@ -111,8 +111,9 @@ void FaultyHttpServer::Serve(int connection) {
         m_paths.push_back(path);
     }
     m_changed.notify_all();
+    static const Reply notFound{Head("HTTP/1.0 404 Not Found")};
     const auto route = m_routes.find(path);
-    const Reply reply = route != m_routes.end() ? route->second : Reply{Head("HTTP/1.0 404 Not Found")};
+    const Reply& reply = route != m_routes.end() ? route->second : notFound;
     Send(connection, reply);
     switch (reply.end) {
         case End::kClose:
