@@ -32,7 +32,10 @@ std::vector<HttpFaultCase> MakeCases() {
     const std::string whole = FaultyHttpServer::WithLength(kOk, kBody);
     const std::string redirect =
         FaultyHttpServer::Head("HTTP/1.0 302 Found", "Location: /moved\r\nContent-Length: 0\r\n");
-    const std::string loop = FaultyHttpServer::Head("HTTP/1.0 302 Found", "Location: /file\r\nContent-Length: 0\r\n");
+    const std::string loop = FaultyHttpServer::Head(
+        "HTTP/1.0 302 Found", "Location: " + std::string(kFaultFilePath) + "\r\nContent-Length: 0\r\n");
+    // Name, replies, then the outcome for the socket client, the internet
+    // library's client and the cache.
     return {
         // Sound answers, for reference.
         {"Ok", At({whole}), Body(kBody), Body(kBody), Body(kBody)},

@@ -37,7 +37,7 @@ inline constexpr char kFaultFilePath[] = "/file";
 // fails a case quickly, and yet long enough for a busy machine.
 inline constexpr unsigned kFaultConnectMs = 2000;
 inline constexpr unsigned kFaultSendMs = 1000;
-inline constexpr unsigned kFaultReceiveMs = 600;
+inline constexpr unsigned kFaultReceiveMs = 1000;
 
 const std::vector<HttpFaultCase>& HttpFaultCases();
 
