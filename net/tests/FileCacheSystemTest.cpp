@@ -175,15 +175,21 @@ TEST_F(FileCacheSystemTest, ThreeFailuresRefuseThePathForTheRefusalPeriod) {
 
     // Once the period is over the failure is still reported, however old,
     // since no job is queued for it; asking again clears it and queues one.
+    // The new job is for the same local path from a server that holds its
+    // answer, so that it is still running when the state is asked (three
+    // quick failures would otherwise be remembered again at once).
     WindowSystem::Get().Clock().Advance(1);
     EXPECT_EQ(cache->GetState(url.c_str(), m_path, sizeof(m_path)), 0);
     WindowSystem::Get().Clock().Advance(10 * FileCacheSystem::kRefusalPeriod);
     EXPECT_EQ(cache->GetState(url.c_str(), m_path, sizeof(m_path)), 0);
     EXPECT_TRUE(cache->HasFailure(m_path));
-    EXPECT_EQ(cache->Request(url.c_str(), m_path, sizeof(m_path), window, kArrived, 1, 1, FALSE, TRUE), 2);
+    TestHttpServer silent({TestHttpServer::Ok("late"), TestHttpServer::Stall::kBeforeHead}, TestHttpServer::Gate::kOpen);
+    EXPECT_EQ(cache->Request(silent.Url("/missing.png").c_str(), m_path, sizeof(m_path), window, kArrived, 1, 1, FALSE,
+                             FALSE),
+              2);
     EXPECT_FALSE(cache->HasFailure(m_path));
     EXPECT_EQ(cache->GetState(url.c_str(), m_path, sizeof(m_path)), 2);
-    EXPECT_TRUE(server.WaitForRequests(4));
+    EXPECT_TRUE(silent.WaitForRequests(1));
 }
 
 // File names up to the system's limit of 255 bytes are stored, each with one
