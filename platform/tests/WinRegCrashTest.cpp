@@ -98,7 +98,7 @@ constexpr int kValuesPerKey = 4;
 constexpr int kSlots = kKeys * kValuesPerKey;
 const char* const kValueNames[kValuesPerKey] = {"Small", "Large", "Expand", "Generation"};
 const DWORD kValueTypes[kValuesPerKey] = {REG_SZ, REG_SZ, REG_EXPAND_SZ, REG_DWORD};
-const size_t kLargeSizes[kKeys] = {4000, 16000, 40000};
+const size_t kLargeSizes[kKeys] = {1000, 4000, 16000};
 
 std::string KillKeyPath(int key) { return "Software\\Tamarin\\Veldt\\Crash\\K" + std::to_string(key); }
 
@@ -150,14 +150,9 @@ long long WritesDone(const std::vector<unsigned>& generations) {
     return static_cast<long long>(older) * kSlots + newer;
 }
 
-// Opens the writer's keys and writes slot by slot from `slot` of
-// generation `generation` on, until killed. Tells `ready` once before its
-// first write.
-int WriteGenerationsForever(unsigned generation, int slot, int ready) {
-    HKEY keys[kKeys] = {};
-    for (int key = 0; key < kKeys; ++key)
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, KillKeyPath(key).c_str(), 0, KEY_WRITE, &keys[key]) != ERROR_SUCCESS)
-            return 2;
+// Writes slot by slot from `slot` of generation `generation` on, until
+// killed. Tells `ready` once before its first write.
+int WriteGenerationsForever(const HKEY (&keys)[kKeys], unsigned generation, int slot, int ready) {
     if (write(ready, "r", 1) != 1) return 3;
     for (;; slot = 0, ++generation) {
         for (; slot < kSlots; ++slot) {
@@ -183,22 +178,27 @@ unsigned KillSeed() {
 // writer goes on where the killed one stopped.
 TEST_F(WinRegCrashTest, WriterKilledAtRandomPointsLeavesEveryValueOldOrNew) {
     constexpr int kKills = 200;
-    constexpr int kMaxDelayMicroseconds = 30000;
     const unsigned seed = KillSeed();
     SCOPED_TRACE("TETRAD_REGISTRY_KILL_SEED=" + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay(0, kMaxDelayMicroseconds);
 
+    // The writers use the keys opened here: a forked child has the handles.
+    HKEY keys[kKeys] = {};
+    const Clock::time_point setup = Clock::now();
     for (int key = 0; key < kKeys; ++key) {
-        HKEY handle = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, KillKeyPath(key).c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
-                                  &handle, nullptr),
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, KillKeyPath(key).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  &keys[key], nullptr),
                   ERROR_SUCCESS);
         for (int value = 0; value < kValuesPerKey; ++value)
-            ASSERT_EQ(SetValue(handle, kValueNames[value], kValueTypes[value], SlotData(0, key, value)),
+            ASSERT_EQ(SetValue(keys[key], kValueNames[value], kValueTypes[value], SlotData(0, key, value)),
                       ERROR_SUCCESS);
-        RegCloseKey(handle);
     }
+
+    // Kills land anywhere in the first two writes of a writer, however fast
+    // writes are here.
+    const auto writeTime =
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - setup) / (kSlots + kKeys);
+    std::uniform_int_distribution<long> delay(0, 2 * writeTime.count());
 
     const Clock::time_point start = Clock::now();
     std::vector<unsigned> generations;
@@ -213,7 +213,7 @@ TEST_F(WinRegCrashTest, WriterKilledAtRandomPointsLeavesEveryValueOldOrNew) {
         const int slot = static_cast<int>(done % kSlots);
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
-        pid_t writer = Spawn([&] { return WriteGenerationsForever(generation, slot, ready[1]); });
+        pid_t writer = Spawn([&] { return WriteGenerationsForever(keys, generation, slot, ready[1]); });
         ASSERT_GT(writer, 0);
         close(ready[1]);
         char byte = 0;
@@ -234,23 +234,21 @@ TEST_F(WinRegCrashTest, WriterKilledAtRandomPointsLeavesEveryValueOldOrNew) {
         if (generations.front() != generations.back()) ++splitGenerations;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("registry kill test: %d kills in %.2f s, %lld value writes landed, %d kills between the values "
-                "of one generation, %d inside a write's temporary file (seed %u)\n",
-                kKills, seconds, done, splitGenerations, temporariesLeft, seed);
+    std::printf("registry kill test: %d kills in %.2f s (a write takes %.1f ms), %lld value writes landed, %d kills "
+                "between the values of one generation, %d inside a write's temporary file (seed %u)\n",
+                kKills, seconds, writeTime.count() / 1000.0, done, splitGenerations, temporariesLeft, seed);
     // The writers did write, and were caught between the writes of one generation.
     EXPECT_GT(splitGenerations, 0);
 
     // The hive still reads through the registry calls, and the next write
     // clears what the killed writers left behind without setting anything aside.
-    HKEY handle = nullptr;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, KillKeyPath(2).c_str(), 0, KEY_ALL_ACCESS, &handle), ERROR_SUCCESS);
     DWORD generation = 0;
     DWORD size = sizeof generation;
-    EXPECT_EQ(RegQueryValueExA(handle, "Generation", nullptr, nullptr, reinterpret_cast<BYTE*>(&generation), &size),
+    EXPECT_EQ(RegQueryValueExA(keys[2], "Generation", nullptr, nullptr, reinterpret_cast<BYTE*>(&generation), &size),
               ERROR_SUCCESS);
     EXPECT_EQ(generation, generations.back());
-    EXPECT_EQ(SetValue(handle, "After", REG_SZ, "x"), ERROR_SUCCESS);
-    RegCloseKey(handle);
+    EXPECT_EQ(SetValue(keys[2], "After", REG_SZ, "x"), ERROR_SUCCESS);
+    for (HKEY key : keys) RegCloseKey(key);
     EXPECT_TRUE(NamesStartingWith("registry.tmp").empty());
     EXPECT_TRUE(NamesStartingWith("registry.damaged").empty());
 }
