@@ -1,5 +1,6 @@
 // The hive file under faults and contention: a writer killed at random
-// points leaves every value old or new and the file whole; two processes
+// points leaves every value old or new and the file whole; a file cut
+// anywhere yields only whole values; two processes
 // writing at once lose no write of either, and a reader that takes no lock
 // never sees a torn file while they write.
 #include <gtest/gtest.h>
@@ -251,6 +252,44 @@ TEST_F(WinRegCrashTest, WriterKilledAtRandomPointsLeavesEveryValueOldOrNew) {
     for (HKEY key : keys) RegCloseKey(key);
     EXPECT_TRUE(NamesStartingWith("registry.tmp").empty());
     EXPECT_TRUE(NamesStartingWith("registry.damaged").empty());
+}
+
+// A hive file cut at any byte (a copy interrupted, a disk full) loads
+// without harm and yields only whole values of the original: every value
+// that was read before the cut, none made up of part of one.
+TEST_F(WinRegCrashTest, HiveCutAnywhereYieldsOnlyWholeValues) {
+    RegistryHive original;
+    for (int key = 0; key < kKeys; ++key) {
+        RegistryKey& stored = original[FoldRegistryName(KillKeyPath(key))];
+        stored.path = KillKeyPath(key);
+        for (int value = 0; value < kValuesPerKey; ++value) {
+            std::string data = SlotData(7, key, value).substr(0, 300) + (value == 2 ? "%\xB1\"" : "");
+            if (kValueTypes[value] == REG_DWORD) data = DwordBytes(0x25000A22);  // '"', line feed and '%'
+            stored.values[FoldRegistryName(kValueNames[value])] = {kValueNames[value], kValueTypes[value], data};
+        }
+    }
+    const std::string text = RegistryHiveText(original);
+    size_t previous = 0;
+    for (size_t cut = 0; cut <= text.size(); ++cut) {
+        SCOPED_TRACE("cut at " + std::to_string(cut) + " of " + std::to_string(text.size()));
+        RegistryHive hive;
+        EXPECT_EQ(ReadRegistryHive(text.substr(0, cut), hive), cut > text.rfind('}'));  // whole but its line end
+        size_t values = 0;
+        for (const auto& [path, key] : hive) {
+            auto source = original.find(path);
+            ASSERT_NE(source, original.end());
+            for (const auto& [name, value] : key.values) {
+                auto whole = source->second.values.find(name);
+                ASSERT_NE(whole, source->second.values.end());
+                EXPECT_EQ(value.type, whole->second.type);
+                EXPECT_EQ(value.data, whole->second.data);
+                ++values;
+            }
+        }
+        EXPECT_GE(values, previous);  // a longer part keeps what a shorter one had
+        previous = values;
+    }
+    EXPECT_EQ(previous, static_cast<size_t>(kSlots));
 }
 
 // ---- two writers at once ----
