@@ -5,13 +5,26 @@
 // writing call rewrites) under an advisory lock, so all binaries of all
 // processes of the user see the same keys. The file is the one named by the
 // environment variable TETRAD_REGISTRY, else ~/.config/tetrad/registry.
+//
+// Each call is one step on the file (RegistryHiveFile tells the details):
+// - A call that writes (RegSetValueExA; RegCreateKeyExA when the key is new)
+//   holds the hive's lock exclusively while it reads the file, applies its
+//   change and replaces the file. Two processes writing at once lose no
+//   write of either, since each applies its change to what the other wrote.
+// - The file is replaced atomically (a flushed temporary file in the same
+//   folder renamed over it, then the folder flushed): a reader never sees a
+//   torn file, and a writer killed at any point leaves every value as it
+//   was before its write or as it is after.
+// - The lock is waited for at most TETRAD_REGISTRY_LOCK_TIMEOUT
+//   milliseconds (default 10000); a call that does not get it in time
+//   changes nothing and returns ERROR_LOCK_VIOLATION.
+// - Only one call is atomic: a value read by one call and written back by
+//   another may have been changed in between by someone else.
 // A missing or unreadable file reads as an empty hive, and an unreadable one
 // is never written over. A damaged file keeps every well-formed key and
 // value; the first write after it sets the damaged file aside, as the hive
 // file's name followed by ".damaged-" and the local time, and saves what
-// was kept. Writes go to a temporary file ("<hive file>.tmp<process id>")
-// that is renamed into place, so a reader never sees half a file; a write
-// removes such files that ended processes left behind.
+// was kept.
 //
 // Only HKEY_CURRENT_USER is available, and only string values (REG_SZ,
 // REG_EXPAND_SZ) and 32-bit numbers (REG_DWORD: four bytes, least
@@ -49,6 +62,7 @@ constexpr LONG ERROR_SUCCESS = 0;
 constexpr LONG ERROR_FILE_NOT_FOUND = 2;
 constexpr LONG ERROR_ACCESS_DENIED = 5;
 constexpr LONG ERROR_INVALID_HANDLE = 6;
+constexpr LONG ERROR_LOCK_VIOLATION = 33;  // the hive's lock was not had in time
 constexpr LONG ERROR_INVALID_PARAMETER = 87;
 constexpr LONG ERROR_MORE_DATA = 234;
 

@@ -1,9 +1,12 @@
 // The current user's registry hive kept in a file: values round trip, missing
 // keys and values, the buffer-size rules, damaged and unreadable files,
-// leftovers of ended writers, and another process seeing what one wrote.
+// leftovers of ended writers, a lock held too long, and another process
+// seeing what one wrote.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +37,7 @@ protected:
     }
     void TearDown() override {
         unsetenv("TETRAD_REGISTRY");
+        unsetenv("TETRAD_REGISTRY_LOCK_TIMEOUT");
         std::filesystem::remove_all(m_directory);
     }
 
@@ -287,6 +291,55 @@ TEST_F(WinRegTest, TemporaryFilesOfEndedWritersAreRemoved) {
     EXPECT_EQ(std::count(names.begin(), names.end(), runningTemporary), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), "registry.tmpx1"), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), "other.tmp" + std::to_string(ended)), 1);
+}
+
+// While someone else holds the hive's lock, a call that cannot share it
+// waits the lock time-out and fails with ERROR_LOCK_VIOLATION, changing
+// nothing; once the lock is free the same calls succeed.
+TEST_F(WinRegTest, CallsThatCannotHaveTheLockInTimeFailAndChangeNothing) {
+    SetString(kUserKey, "ClickStat", "TRUE");
+    const std::string before = ReadFile(m_file);
+    setenv("TETRAD_REGISTRY_LOCK_TIMEOUT", "30", 1);
+    struct Case {
+        int held;  // how the other holder has the lock
+        LONG read;
+        LONG write;
+    };
+    const Case cases[] = {
+        {LOCK_SH, ERROR_SUCCESS, ERROR_LOCK_VIOLATION},
+        {LOCK_EX, ERROR_LOCK_VIOLATION, ERROR_LOCK_VIOLATION},
+    };
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kUserKey, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held == LOCK_SH ? "shared" : "exclusive");
+        int holder = open((m_file + ".lock").c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(holder, 0);
+        ASSERT_EQ(flock(holder, c.held), 0);
+
+        HKEY opened = reinterpret_cast<HKEY>(1);
+        EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kUserKey, 0, KEY_READ, &opened), c.read);
+        if (c.read == ERROR_SUCCESS)
+            RegCloseKey(opened);
+        else
+            EXPECT_EQ(opened, nullptr);
+        char buffer[16] = {};
+        DWORD size = sizeof buffer;
+        EXPECT_EQ(RegQueryValueExA(key, "ClickStat", nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size),
+                  c.read);
+        EXPECT_EQ(RegSetValueExA(key, "ClickStat", 0, REG_SZ, reinterpret_cast<const BYTE*>("NO"), 3), c.write);
+        HKEY created = reinterpret_cast<HKEY>(1);
+        EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\New", 0, nullptr, 0, KEY_WRITE, nullptr, &created,
+                                  nullptr),
+                  c.write);
+        EXPECT_EQ(created, nullptr);
+        EXPECT_EQ(ReadFile(m_file), before);
+        EXPECT_EQ(HiveFolderNames(), (std::vector<std::string>{"registry", "registry.lock"}));
+        close(holder);
+    }
+    EXPECT_EQ(RegSetValueExA(key, "ClickStat", 0, REG_SZ, reinterpret_cast<const BYTE*>("NO"), 3), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(GetString(kUserKey, "ClickStat"), "NO");
 }
 
 TEST_F(WinRegTest, TwoOpensAndAnotherProcessSeeEachOthersWrites) {
