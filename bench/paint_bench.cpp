@@ -14,30 +14,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
-#include "action/ActionFactory.h"
 #include "bench/CapturingReporter.h"
 #include "controls/list/CZelListCtrl.h"
-#include "host/ElementRegistration.h"
 #include "host/HostMainWindow.h"
-#include "host/HostServices.h"
-#include "host/ModuleHost.h"
-#include "host/lobby/HostLobbyElements.h"
-#include "host/lobby/LobbyFile.h"
 #include "host/lobby/LobbyModel.h"
 #include "host/lobby/LobbyRoomListView.h"
-#include "lobby/ContainerRoomInfoFormat.h"
-#include "lobby/ContainerRoomListFormat.h"
-#include "lobby/ContainerScoreFormat.h"
-#include "lobby/ContainerUserProfileFormat.h"
+#include "host/lobby/tests/InProcessHost.h"
 #include "platform/CWnd.h"
 #include "platform/WinGdi.h"
 #include "platform/WinUser.h"
@@ -112,47 +99,14 @@ std::string GeneratedRooms() {
     return rooms.str();
 }
 
-// The host side as the host program sets it up: services over the sample
-// resources, the host's lobby elements and the module's compiled in, the
-// calls-by-name directory, and the sample lobby with more rooms as the
-// active one.
-class PaintWorld {
+// The host side as the host program sets it up (InProcessHost: services
+// over the sample resources, the host's lobby elements and the module's
+// compiled in, the calls-by-name directory), and the sample lobby with more
+// rooms as the active one.
+class PaintWorld : public InProcessHost {
 public:
     bool Open(std::string& error) {
-        ActionFactory::Release();
-        ActionFactory& factory = *ActionFactory::GetInstance();
-        m_services = std::make_unique<HostServices>(factory);
-        if (m_services->LoadResources(kResources, HostServices::kMainFile) != 1) {
-            error = "the sample resources in " + kResources + " did not load";
-            return false;
-        }
-        RegisterHostLobbyElements(factory);
-        RegisterElementClass<ContainerRoomListFormat>(factory);
-        RegisterElementClass<ContainerRoomInfoFormat>(factory);
-        RegisterElementClass<ContainerUserProfileFormat>(factory);
-        RegisterElementClass<ContainerScoreFormat>(factory);
-        m_host = std::make_unique<ModuleHost>();
-        m_host->EnterHostElements();
-        m_model = std::make_unique<LobbyModel>();
-        if (!LoadLobby(error)) return false;
-        m_scope = std::make_unique<LobbyModel::Scope>(*m_model);
-        return true;
-    }
-
-    // The framework goes with its services, the elements with the factory,
-    // then the directory they call through, then the lobby.
-    void Close() {
-        m_services.reset();
-        ActionFactory::Release();
-        m_host.reset();
-        m_scope.reset();
-        m_model.reset();
-    }
-
-    LobbyModel& Model() { return *m_model; }
-
-private:
-    bool LoadLobby(std::string& error) {
+        if (!InProcessHost::Open(kResources, true, error)) return false;
         std::ifstream in(kResources + "/lobby.xml", std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const size_t end = text.rfind("</LOBBY_INFO>");
@@ -161,18 +115,8 @@ private:
             return false;
         }
         text.insert(end, GeneratedRooms());
-        const std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("paint_bench_lobby_" + std::to_string(getpid()) + ".xml");
-        std::ofstream(path, std::ios::binary) << text;
-        const bool loaded = LobbyFile::Load(path.string(), *m_model, error);
-        std::filesystem::remove(path);
-        return loaded;
+        return LoadLobbyText(text, error);
     }
-
-    std::unique_ptr<HostServices> m_services;
-    std::unique_ptr<ModuleHost> m_host;
-    std::unique_ptr<LobbyModel> m_model;
-    std::unique_ptr<LobbyModel::Scope> m_scope;
 };
 
 PaintWorld* g_world = nullptr;

@@ -9,6 +9,7 @@
 
 #include "action/ActionFactory.h"
 #include "action/CallElement.h"
+#include "cli/Arguments.h"
 #include "host/HostApplication.h"
 #include "host/HostMainWindow.h"
 #include "host/HostServices.h"
@@ -36,13 +37,14 @@ const char* const kUsage =
     "usage: tetrad-host [--modules DIR] [--resources DIR] [--main FILE] [--lobby FILE] COMMAND [ARGS]\n"
     "                   [then COMMAND [ARGS] ...]\n"
     "\n"
-    "Loads the resource set of --resources (default: the sample set built with\n"
-    "this host; FILE is its enciphered main configuration, default main.xml),\n"
-    "creates the skin's MainWindow, loads the lobby description of --lobby\n"
-    "(default: lobby.xml of the resource set; the lobby commands need it, the\n"
-    "others use it when it is there), loads every module of --modules (default:\n"
-    "the modules built with this host), calls ContainerAction/Initialize in\n"
-    "each, then runs the commands in order, stopping at the first that fails:\n"
+    "Loads the resource set of --resources (default: the sample set installed\n"
+    "or built with this host; FILE is its enciphered main configuration,\n"
+    "default main.xml), creates the skin's MainWindow, loads the lobby\n"
+    "description of --lobby (default: lobby.xml of the resource set; the lobby\n"
+    "commands need it, the others use it when it is there), loads every module\n"
+    "of --modules (default: the modules installed or built with this host),\n"
+    "calls ContainerAction/Initialize in each, then runs the commands in order,\n"
+    "stopping at the first that fails:\n"
     "\n"
     "  elements                              list each module with its element names\n"
     "  call ELEMENT METHOD [--module NAME] [--in JSON]\n"
@@ -81,32 +83,7 @@ const char* const kUsage =
     "JSON variants: {\"type\": \"i4\", \"value\": 7, \"children\": {\"name\": {...}}}\n"
     "(types empty, i4, ui4, i8, ui8, bstr, error; see the README).\n";
 
-struct UsageError {
-    std::string message;
-};
-
-using Words = std::vector<std::string>;
-
-// Takes words from the front of a list.
-class Arguments {
-public:
-    explicit Arguments(Words words) : m_args(std::move(words)) {}
-    bool Empty() const { return m_index >= m_args.size(); }
-    const std::string& Peek() const { return m_args[m_index]; }
-    std::string Take(const char* what) {
-        if (Empty()) throw UsageError{std::string("missing ") + what};
-        return m_args[m_index++];
-    }
-    Words Rest() {
-        Words rest(m_args.begin() + static_cast<std::ptrdiff_t>(m_index), m_args.end());
-        m_index = m_args.size();
-        return rest;
-    }
-
-private:
-    Words m_args;
-    size_t m_index = 0;
-};
+using Words = Arguments::Words;
 
 struct CallCommand {
     std::string element;
@@ -169,22 +146,18 @@ CallCommand ParseCall(Arguments& args) {
     return call;
 }
 
-void ExpectNoArguments(const std::string& command, Arguments& args) {
-    if (!args.Empty()) throw UsageError{"unexpected argument for " + command + ": " + args.Peek()};
-}
-
 // One command and its words (up to the next "then").
 HostCommand ParseCommand(const std::string& name, Arguments args) {
     HostCommand command;
     std::string error;
     if (name == "elements") {
-        ExpectNoArguments(name, args);
+        args.ExpectEnd(name);
     } else if (name == "call") {
         command.kind = HostCommand::Kind::Call;
         command.call = ParseCall(args);
     } else if (name == "windows") {
         command.kind = HostCommand::Kind::Windows;
-        ExpectNoArguments(name, args);
+        args.ExpectEnd(name);
     } else if (name == "send" || name == "post") {
         command.kind = HostCommand::Kind::Send;
         if (!WindowMessageSender::Parse(args.Rest(), command.send, error, name == "post")) throw UsageError{error};
@@ -405,7 +378,7 @@ int Run(const HostOptions& options, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunHostProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    Arguments args(Words(argv + 1, argv + argc));
+    Arguments args(argc, argv);
     try {
         HostOptions options = ParseOptions(args);
         if (options.help) {

@@ -1,7 +1,5 @@
 #include "host/HostServices.h"
 
-#include <filesystem>
-
 #include "action/ActionFactory.h"
 #include "controls/CZelScreenSystem.h"
 #include "controls/CZelSoundSystem.h"
@@ -13,6 +11,7 @@
 #include "host/ElementRegistration.h"
 #include "host/HostCommandHandler.h"
 #include "host/HostCustomWndFactory.h"
+#include "host/InstallLayout.h"
 #include "host/HostServiceElement.h"
 #include "module/ContainerApp.h"
 #include "net/FileCacheSystem.h"
@@ -96,9 +95,4 @@ LONG HostServices::LoadResources(const std::string& folder, const std::string& m
     return result;
 }
 
-std::string HostServices::DefaultResourceFolder() {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "resources";
-    return (self.parent_path().parent_path() / "resources").string();
-}
+std::string HostServices::DefaultResourceFolder() { return InstallLayout::OfThisProgram().ResourceFolder(); }

@@ -30,7 +30,8 @@ public:
     LONG LoadResources(const std::string& folder, const std::string& mainFile,
                        XmlLoadDiagnostics* diagnostics = nullptr);
 
-    // "resources" beside the program's own folder.
+    // The sample resource set: share/tetrad of an installed host, else
+    // "resources" beside the program's folder (see InstallLayout).
     static std::string DefaultResourceFolder();
     static constexpr const char* kMainFile = "main.xml";
 

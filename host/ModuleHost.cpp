@@ -7,6 +7,7 @@
 #include "action/ActionFactory.h"
 #include "action/CallElement.h"
 #include "host/HostCustomWndFactory.h"
+#include "host/InstallLayout.h"
 #include "platform/LibraryLoader.h"
 #include "xmlui/XmlUIFactory.h"
 
@@ -122,9 +123,4 @@ void ModuleHost::UnloadAll() {
     for (const std::string& name : m_hostElements) m_table.AddModule(name.c_str(), m_self, kHostModuleName);
 }
 
-std::string ModuleHost::DefaultModuleFolder() {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "modules";
-    return (self.parent_path().parent_path() / "modules").string();
-}
+std::string ModuleHost::DefaultModuleFolder() { return InstallLayout::OfThisProgram().ModuleFolder(); }

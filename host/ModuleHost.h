@@ -48,8 +48,9 @@ public:
     ActionModuleTable& Table() { return m_table; }
     bool IsConnected(HMODULE module);
 
-    // The folder holding the modules built with this host: "modules" beside
-    // the program's own folder.
+    // The folder holding the modules of this host: lib/tetrad/modules of an
+    // installed host, else "modules" beside the program's folder (see
+    // InstallLayout).
     static std::string DefaultModuleFolder();
 
 private:

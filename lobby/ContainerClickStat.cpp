@@ -87,6 +87,10 @@ void ContainerClickStat::RegisterClickHandlers() {
     for (const auto& handler : kHandlers) RegisterMethod(handler.name, handler.method);
 }
 
+// Without the grace, an upload asked for just before the module unloads
+// would be aborted before it reached even a server that answers at once.
+ContainerClickStat::~ContainerClickStat() { m_uploader.WaitUntilIdle(kUnloadGraceMs); }
+
 LONG ContainerClickStat::Initialize(CZelVariant*, CZelVariant*) { return 0; }
 
 void ContainerClickStat::RecordClick(int code) {

@@ -27,7 +27,9 @@
 // handed over: the upload marks the user whatever becomes of the posts, and
 // the host elements are called on the thread that calls the element only.
 // A second SendStat while posts are still going therefore finds the mark.
-// Destroying the element aborts a post in progress.
+// Destroying the element (the module unloading, as when the lobby closes
+// right after SendStat) first gives the forms still going up to
+// kUnloadGraceMs to be posted, then aborts a post in progress.
 #pragma once
 
 #include "action/ActionElementImpl.h"
@@ -45,7 +47,10 @@ public:
     static constexpr const char* kStatUrlKey = "CLICK_STAT_URL.value";
     static constexpr const char* kDefaultStatUrl = "http://www.tamarin.example/veldt/ClickStat.aspx";
 
+    static constexpr DWORD kUnloadGraceMs = 1000;
+
     ContainerClickStat();
+    ~ContainerClickStat();
 
     LONG Initialize(CZelVariant* in, CZelVariant* out);
     LONG SendStat(CZelVariant* in, CZelVariant* out);

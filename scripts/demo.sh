@@ -10,7 +10,15 @@ HOST="$BUILD/bin/tetrad-host"
 # not the user's own.
 export TETRAD_REGISTRY
 TETRAD_REGISTRY=$(mktemp -t tetrad-demo-registry.XXXXXX)
-trap 'rm -f "$TETRAD_REGISTRY" "$TETRAD_REGISTRY.lock"' EXIT
+# The click statistics go to a loopback server of the demo's own (see below).
+UPLOAD=$(mktemp -d -t tetrad-demo-upload.XXXXXX)
+SERVER=""
+cleanup() {
+    if [ -n "$SERVER" ]; then kill "$SERVER" 2>/dev/null || true; wait "$SERVER" 2>/dev/null || true; fi
+    rm -rf "$UPLOAD"
+    rm -f "$TETRAD_REGISTRY" "$TETRAD_REGISTRY.lock"
+}
+trap cleanup EXIT
 
 step() { printf '\n== %s\n$ %s\n' "$1" "${*:2}"; "${@:2}"; }
 
@@ -56,6 +64,35 @@ step "Esc in the make-room dialog (posted through the message loop, as a key pre
     "$HOST" call ContainerXmlUISystem CreateWnd --in '{"children":{"name":{"value":"MakeRoom"}}}' \
     then post MakeRoom.cboUserCount WM_KEYDOWN 27 \
     then windows
+
+# Click statistics: the sample skin posts them to the portal's page; here a
+# copy of the resource set names a server on 127.0.0.1 that logs what it
+# receives. The signed-in sample user is sampled, so SendStat uploads one
+# form per channel with clicks and marks the user; the next SendStat finds
+# the mark and sends nothing.
+python3 "$(dirname "$0")/upload-server.py" "$UPLOAD/port" "$UPLOAD/requests" &
+SERVER=$!
+for _ in $(seq 100); do [ -s "$UPLOAD/port" ] && break; sleep 0.1; done
+if [ ! -s "$UPLOAD/port" ]; then
+    echo "demo: the loopback upload server did not start" >&2
+    exit 1
+fi
+STAT_URL="http://127.0.0.1:$(cat "$UPLOAD/port")/veldt/ClickStat.aspx"
+cp -r "$BUILD/resources" "$UPLOAD/resources"
+"$BUILD/bin/xmlres" decrypt "$UPLOAD/resources/main.xml" "$UPLOAD/main.xml"
+sed "s|\(<CONFIG name=\"CLICK_STAT_URL\" value=\"\)[^\"]*\"|\1$STAT_URL\"|" "$UPLOAD/main.xml" >"$UPLOAD/main.local.xml"
+grep -qF "$STAT_URL" "$UPLOAD/main.local.xml" || { echo "demo: CLICK_STAT_URL not found in main.xml" >&2; exit 1; }
+"$BUILD/bin/xmlres" encrypt "$UPLOAD/main.local.xml" "$UPLOAD/resources/main.xml"
+: >"$UPLOAD/requests"
+step "Clicks counted by the module's click statistics (make room once, sort by players twice), then the upload to $STAT_URL" \
+    "$HOST" --resources "$UPLOAD/resources" call ContainerClickStat OnClickMakeRoom \
+    then call ContainerClickStat OnClickSortUserCount then call ContainerClickStat OnClickSortUserCount \
+    then call ContainerClickStat SendStat
+printf '\nThe loopback server received (strinfo=server|user|membership|channel|level, then the counts of codes 1-80):\n'
+cat "$UPLOAD/requests"
+step "A later upload finds the user's mark in the registry and sends nothing" \
+    "$HOST" --resources "$UPLOAD/resources" call ContainerClickStat OnClickMakeRoom then call ContainerClickStat SendStat
+printf '\nRequests the loopback server received in all: %s\n' "$(grep -c '^POST ' "$UPLOAD/requests")"
 
 # Pictures: the windows as a screen shows them, written as PNG files.
 PICTURES="$BUILD/demo"

@@ -15,6 +15,7 @@ PACKAGES=(
     libcurl4-openssl-dev                    # HTTP of the internet library's stand-in
     libpng-dev                              # PNG pictures of the imaging stand-in
     libpixman-1-dev                         # raster drawing of the platform stand-in
+    python3                                 # the demo's loopback upload server
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Arguments.h"
 #include "tools/XmlResCheck.h"
 #include "tools/XmlResCipher.h"
 #include "tools/XmlResEval.h"
@@ -34,28 +35,6 @@ const char* const kUsage =
     "                                          transparent where its shape lets the screen\n"
     "                                          through); print the file and its size\n"
     "  help                                    show this text\n";
-
-struct UsageError {
-    std::string message;
-};
-
-class Arguments {
-public:
-    Arguments(int argc, const char* const* argv) : m_args(argv + 1, argv + argc) {}
-    bool Empty() const { return m_index >= m_args.size(); }
-    const std::string& Peek() const { return m_args[m_index]; }
-    std::string Take(const char* what) {
-        if (Empty()) throw UsageError{std::string("missing ") + what};
-        return m_args[m_index++];
-    }
-    void ExpectEnd() const {
-        if (!Empty()) throw UsageError{"unexpected argument: " + Peek()};
-    }
-
-private:
-    std::vector<std::string> m_args;
-    size_t m_index = 0;
-};
 
 std::string FolderOf(const std::string& path) {
     std::string folder = std::filesystem::path(path).parent_path().string();

@@ -42,7 +42,7 @@ using host_test::RunHost;
 constexpr const char* kElement = "ContainerMastersChannelAlert";
 constexpr const char* kWindow = "MastersChannelAlert";
 // The signed-in user of the sample lobby and their key.
-constexpr const char* kUserKey = "Software\\Tamarin\\Veldt\\Users\\1001";
+constexpr const char* kUserKey = "Software\\Tamarin\\Veldt\\Users\\1010";
 
 using host_test::ScratchRegistry;
 

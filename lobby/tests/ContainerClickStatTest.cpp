@@ -586,7 +586,8 @@ TEST_F(ClickStatTest, SlowServerDoesNotHoldSendStat) {
     EXPECT_EQ(bodies[1], "strinfo=22|7010|NR|2|5" + Counters({{14, 1}}));
 }
 
-// The element's end aborts a post that waits on a silent server.
+// The element's end aborts a post that waits on a silent server, once the
+// grace for forms still going has passed.
 TEST_F(ClickStatTest, ElementEndAbortsAWaitingPost) {
     TestHttpServer mute({TestHttpServer::Ok(""), TestHttpServer::Stall::kBeforeHead}, TestHttpServer::Gate::kOpen);
     Host().config["click_stat_url.value"] = mute.Url("/mute");
@@ -595,7 +596,30 @@ TEST_F(ClickStatTest, ElementEndAbortsAWaitingPost) {
     ASSERT_TRUE(mute.WaitForRequests(1));
     ASSERT_EQ(sending.wait_for(std::chrono::seconds(2)), std::future_status::ready);
     auto ending = std::async(std::launch::async, [] { ActionFactory::Release(); });
-    EXPECT_EQ(ending.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+    EXPECT_EQ(ending.wait_for(std::chrono::milliseconds(::ContainerClickStat::kUnloadGraceMs + 2000)),
+              std::future_status::ready);
+}
+
+// An element that ends right after SendStat (the module unloading as the
+// lobby closes) waits for the forms still going instead of dropping them,
+// as long as the server answers within the grace.
+TEST_F(ClickStatTest, ElementEndRightAfterSendStatStillPosts) {
+    TestHttpServer held({"HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n"}, TestHttpServer::Gate::kClosed);
+    Host().config["click_stat_url.value"] = held.Url("/held");
+    Click("OnClickMakeRoom");
+    Host().SetChannel(2, 22);
+    Click("OnClickSetup");
+    ASSERT_EQ(Call("SendStat"), 0);
+    ASSERT_TRUE(held.WaitForRequests(1));  // the first form waits for its answer
+    auto ending = std::async(std::launch::async, [] { ActionFactory::Release(); });
+    EXPECT_EQ(ending.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout)
+        << "the element's end dropped the forms";
+    held.OpenGate();
+    ASSERT_EQ(ending.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    std::vector<std::string> bodies = held.Bodies();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(CountsOf(bodies[0]), (std::map<int, int>{{2, 1}}));
+    EXPECT_EQ(CountsOf(bodies[1]), (std::map<int, int>{{14, 1}}));
 }
 
 TEST_F(ClickStatTest, InitializeDoesNothing) {

@@ -4,6 +4,7 @@
 // LobbyTestHost.h) answer from the state of the running fixture.
 #pragma once
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,19 +18,24 @@ struct HostCall {
     CZelVariant in;
 };
 
-// Splits "key=value|key=value|" into text children of `out`.
-inline void ParsePairs(const std::string& text, CZelVariant* out) {
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('|', start);
-        if (end == std::string::npos) end = text.size();
-        std::string pair = text.substr(start, end - start);
-        size_t equals = pair.find('=');
-        if (equals != std::string::npos)
-            out->Child(pair.substr(0, equals).c_str())->SetString(pair.substr(equals + 1).c_str());
-        start = end + 1;
+// Splits "key=value|key=value|" into text children of `out`; a pair
+// without '=' is passed over. Cheap enough for the benchmarks' stand-ins and
+// their reference code, which read every room's options with it.
+inline void ParsePairs(const char* text, CZelVariant* out) {
+    const char* pair = text;
+    while (pair != nullptr && *pair != '\0') {
+        const char* end = std::strchr(pair, '|');
+        size_t length = end != nullptr ? static_cast<size_t>(end - pair) : std::strlen(pair);
+        const char* equals = static_cast<const char*>(std::memchr(pair, '=', length));
+        if (equals != nullptr) {
+            std::string key(pair, static_cast<size_t>(equals - pair));
+            std::string value(equals + 1, static_cast<size_t>(pair + length - equals - 1));
+            out->Child(key.c_str())->SetString(value.c_str());
+        }
+        pair = end != nullptr ? end + 1 : nullptr;
     }
 }
+inline void ParsePairs(const std::string& text, CZelVariant* out) { ParsePairs(text.c_str(), out); }
 
 struct LobbyHostState {
     // Configuration values by "key.attribute"; an unknown key answers "".
@@ -42,11 +48,13 @@ struct LobbyHostState {
     bool channelInfoByAddress = false;
     CZelVariant channelInfo;
     CZelVariant gameServerInfo;  // GRIID_LAST
-    // Every call to a stand-in, with a copy of its input.
+    // Every call to a stand-in, with a copy of its input; a benchmark turns
+    // this off, so that the copies are not timed as part of the host path.
     std::vector<HostCall> calls;
+    bool recordCalls = true;
 
     void Record(const char* method, CZelVariant* in) {
-        calls.push_back({method, in != nullptr ? *in : CZelVariant()});
+        if (recordCalls) calls.push_back({method, in != nullptr ? *in : CZelVariant()});
     }
     std::vector<CZelVariant*> InputsOf(const std::string& method) {
         std::vector<CZelVariant*> inputs;

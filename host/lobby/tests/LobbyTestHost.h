@@ -1,27 +1,14 @@
-// Test fixture: the test program is the host. It starts the host's framework
-// with the sample resource set, registers the host's lobby elements and,
-// when a test asks for them, the module's lobby elements compiled into this
-// program (no library is loaded), builds the calls-by-name directory, and
-// loads a lobby from text.
+// Test fixture: the test program is the host (InProcessHost) over the sample
+// resource set, with the module's lobby elements when a test asks for them,
+// and a lobby loaded from text.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "action/ActionFactory.h"
 #include "action/CallElement.h"
-#include "host/ElementRegistration.h"
-#include "host/HostServices.h"
-#include "host/ModuleHost.h"
-#include "host/lobby/HostLobbyElements.h"
-#include "host/lobby/LobbyFile.h"
-#include "host/lobby/LobbyModel.h"
-#include "lobby/ContainerRoomInfoFormat.h"
-#include "lobby/ContainerRoomListFormat.h"
-#include "lobby/ContainerScoreFormat.h"
-#include "lobby/ContainerUserProfileFormat.h"
+#include "host/lobby/tests/InProcessHost.h"
 #include "platform/CodePage.h"
 
 namespace lobby_test {
@@ -66,55 +53,26 @@ inline const char* const kSmallLobby = R"(<?xml version="1.0" encoding="cp949"?>
 
 inline std::string ToAnsi(const std::string& utf8) { return Utf8ToAnsi(utf8); }
 
-class LobbyTestHost : public ::testing::Test {
+class LobbyTestHost : public ::testing::Test, protected InProcessHost {
 protected:
     void SetUp() override {
-        ActionFactory::Release();
-        ActionFactory& factory = *ActionFactory::GetInstance();
-        m_services = std::make_unique<HostServices>(factory);
-        ASSERT_EQ(m_services->LoadResources(kResources, HostServices::kMainFile), 1) << kResources;
-        RegisterHostLobbyElements(factory);
-        if (WithModuleElements()) {
-            RegisterElementClass<ContainerRoomListFormat>(factory);
-            RegisterElementClass<ContainerRoomInfoFormat>(factory);
-            RegisterElementClass<ContainerUserProfileFormat>(factory);
-            RegisterElementClass<ContainerScoreFormat>(factory);
-        }
-        m_host = std::make_unique<ModuleHost>();
-        m_host->EnterHostElements();
+        std::string error;
+        ASSERT_TRUE(Open(kResources, WithModuleElements(), error)) << error;
     }
-    // The framework goes with its services, the elements with the factory,
-    // then the directory they call through, then the lobby they answer from.
-    void TearDown() override {
-        m_services.reset();
-        ActionFactory::Release();
-        m_host.reset();
-        m_scope.reset();
-        m_model.reset();
-    }
+    void TearDown() override { Close(); }
     virtual bool WithModuleElements() const { return false; }
 
     // Loads a lobby from UTF-8 text and makes it the active one.
     void LoadLobby(const std::string& utf8 = kSmallLobby) {
-        m_scope.reset();
-        m_model = std::make_unique<LobbyModel>();
-        std::string text = ToAnsi(utf8);
         std::string error;
-        ASSERT_TRUE(LobbyFile::LoadText(text.data(), text.size(), "lobby", *m_model, error)) << error;
-        m_scope = std::make_unique<LobbyModel::Scope>(*m_model);
+        ASSERT_TRUE(LoadLobbyText(ToAnsi(utf8), error)) << error;
     }
-    LobbyModel& Model() { return *m_model; }
 
     static LONG Call(const char* element, const char* method, CZelVariant* in = nullptr, CZelVariant* out = nullptr) {
         return CallElement(element, method, in, out);
     }
     // Text of a variant, as UTF-8.
     static std::string Utf8(CZelVariant& variant) { return AnsiToUtf8(variant.GetString()); }
-
-    std::unique_ptr<HostServices> m_services;
-    std::unique_ptr<ModuleHost> m_host;
-    std::unique_ptr<LobbyModel> m_model;
-    std::unique_ptr<LobbyModel::Scope> m_scope;
 };
 
 }  // namespace lobby_test
