@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "net/HttpResponseHead.h"
 
@@ -23,24 +24,6 @@ std::string Formatted(const char* format, int value) {
     char text[64];
     std::snprintf(text, sizeof(text), format, value);
     return text;
-}
-
-// A dotted IPv4 literal as it stands, else the first IPv4 address the name
-// lookup gives.
-bool Resolve(const std::string& host, in_addr* address) {
-    in_addr_t literal = inet_addr(host.c_str());
-    if (literal != INADDR_NONE) {
-        address->s_addr = literal;
-        return true;
-    }
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) return false;
-    *address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
-    freeaddrinfo(found);
-    return true;
 }
 
 SOCKET CreateBoundSocket() {
@@ -78,6 +61,8 @@ ssize_t ReceiveRetrying(SOCKET socket, void* buffer, std::size_t size) {
 
 SocketHttpClient::~SocketHttpClient() { Close(); }
 
+void SocketHttpClient::SetHostLookup(HostLookup::Function lookup) { m_hostLookup = std::move(lookup); }
+
 void SocketHttpClient::SetTimeouts(DWORD connectMs, DWORD sendMs, DWORD receiveMs) {
     m_connectTimeout = connectMs;
     m_sendTimeout = sendMs;
@@ -112,10 +97,15 @@ std::string SocketHttpClient::BuildRequest(const HttpUrl& url, const BYTE* body,
 
 BOOL SocketHttpClient::Open(LPCSTR url, const BYTE* body, int* bodyLength, int* rangeStart) {
     Close();
+    unsigned generation;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        generation = m_generation;
+    }
     HttpUrl parts = HttpUrl::Split(url);
     if (!parts.IsUsable()) return FALSE;
     std::string request = BuildRequest(parts, body, bodyLength, rangeStart);
-    if (!Connect(parts)) {
+    if (!Connect(parts, generation)) {
         Close();
         return FALSE;
     }
@@ -141,6 +131,11 @@ BOOL SocketHttpClient::Open(LPCSTR url, const BYTE* body, int* bodyLength, int* 
 
 void SocketHttpClient::Close() {
     std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_generation;
+    if (m_lookup != nullptr) {
+        m_lookup->Abandon();  // its helper's answer is dropped
+        m_lookup = nullptr;
+    }
     SOCKET socket = m_socket;
     if (socket == INVALID_SOCKET) return;
     m_socket = INVALID_SOCKET;
@@ -200,13 +195,39 @@ bool SocketHttpClient::IsCurrent(SOCKET socket) {
     return m_socket == socket;
 }
 
-bool SocketHttpClient::Connect(const HttpUrl& url) {
+bool SocketHttpClient::Resolve(const std::string& host, unsigned generation, in_addr* address) {
+    in_addr_t literal = inet_addr(host.c_str());
+    if (literal != INADDR_NONE) {
+        address->s_addr = literal;
+        return true;
+    }
+    std::shared_ptr<HostLookup> lookup = HostLookup::Start(m_hostLookup, host);
+    if (lookup == nullptr) return false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_generation != generation) {
+            lookup->Abandon();
+            return false;
+        }
+        m_lookup = lookup;  // for Close to abandon
+    }
+    bool found = lookup->Wait(m_connectTimeout, address);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_lookup == lookup) m_lookup = nullptr;
+    return found && m_generation == generation;
+}
+
+bool SocketHttpClient::Connect(const HttpUrl& url, unsigned generation) {
     in_addr address{};
-    if (!Resolve(url.host, &address)) return false;
+    if (!Resolve(url.host, generation, &address)) return false;
     SOCKET created = CreateBoundSocket();
     if (created == INVALID_SOCKET) return false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_generation != generation) {
+            closesocket(created);
+            return false;
+        }
         m_socket = created;
     }
     SOCKET socket = Acquire();

@@ -13,6 +13,10 @@
 // socket: it shuts the socket down, which ends the blocked call, and the
 // descriptor itself is closed only once no call uses it any more, so it
 // cannot be reused under a running call. A Read ended that way answers -1.
+// A host name (anything but a dotted IPv4 literal) is looked up on a helper
+// thread (HostLookup) that Open waits for at most the connect time-out; a
+// Close from another thread ends that wait at once too, and Open then
+// answers 0, as does one that Close overtook before it got to the network.
 //
 // The body ends at the response's "Content-Length" when it gives one: Read
 // answers 0 once that many bytes came, even while the server keeps the
@@ -26,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "net/HostLookup.h"
 #include "net/HttpClient.h"
 #include "net/HttpUrl.h"
 #include "platform/WinSock.h"
@@ -52,6 +57,10 @@ public:
     void Close() override;
     int Read(void* buffer, int size) override;
 
+    // Replaces the system's resolver for host names (HostLookup::SystemLookup)
+    // in later Opens.
+    void SetHostLookup(HostLookup::Function lookup);
+
     // The request text Open sends for these arguments; a negative range
     // start is set to 0 through the pointer, as Open does.
     static std::string BuildRequest(const HttpUrl& url, const BYTE* body, const int* bodyLength, int* rangeStart);
@@ -63,8 +72,12 @@ private:
     void Release();
     bool IsCurrent(SOCKET socket);
 
-    // Creates, binds and publishes the socket and connects it.
-    bool Connect(const HttpUrl& url);
+    // The host's address: a dotted IPv4 literal as it stands, else what the
+    // lookup answers in time. False when Close ran since `generation`.
+    bool Resolve(const std::string& host, unsigned generation, in_addr* address);
+    // Creates, binds and publishes the socket and connects it, unless Close
+    // ran since `generation`.
+    bool Connect(const HttpUrl& url, unsigned generation);
     bool SendAll(SOCKET socket, const std::string& data);
     bool ReadHead(SOCKET socket, HttpResponseHead& head);
     // Receives into the buffer, within the body's announced length.
@@ -75,6 +88,11 @@ private:
     int m_users = 0;
     // Sockets closed while a call still used them; the last user closes them.
     std::vector<SOCKET> m_retired;
+    // Counts Close calls, so that an Open overtaken by one stops.
+    unsigned m_generation = 0;
+    // The host-name lookup Open waits for, if any.
+    std::shared_ptr<HostLookup> m_lookup;
+    HostLookup::Function m_hostLookup = &HostLookup::SystemLookup;
 
     DWORD m_connectTimeout = kDefaultConnectTimeout;
     DWORD m_sendTimeout = kDefaultSendTimeout;

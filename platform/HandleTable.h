@@ -53,6 +53,18 @@ public:
         return m_objects.erase(handle) != 0;
     }
 
+    // Removes the handle and moves its object into `*object` (when not
+    // null) in one step, so of two threads taking the same handle exactly
+    // one gets the object; false for a handle that is not in the table.
+    bool Take(Handle handle, Object* object) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto found = m_objects.find(handle);
+        if (found == m_objects.end()) return false;
+        if (object != nullptr) *object = std::move(found->second);
+        m_objects.erase(found);
+        return true;
+    }
+
 private:
     static constexpr std::uintptr_t kLimit = [] {
         if constexpr (std::is_pointer_v<Handle>)

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "platform/WinInet.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -21,6 +23,35 @@ bool IsBlankLine(const char* data, std::size_t bytes) {
 bool StartsWith(const char* data, std::size_t bytes, const char* prefix) {
     const std::size_t length = std::strlen(prefix);
     return bytes >= length && strncasecmp(data, prefix, length) == 0;
+}
+
+// The internet library's error code for how libcurl ended a transfer.
+DWORD ErrorOf(CURLcode result) {
+    switch (result) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return ERROR_INTERNET_NAME_NOT_RESOLVED;
+        case CURLE_COULDNT_CONNECT:
+            return ERROR_INTERNET_CANNOT_CONNECT;
+        case CURLE_OPERATION_TIMEDOUT:
+            return ERROR_INTERNET_TIMEOUT;
+        case CURLE_UNSUPPORTED_PROTOCOL:  // a redirect to a scheme not allowed
+            return ERROR_INTERNET_HTTP_TO_HTTPS_ON_REDIR;
+        case CURLE_TOO_MANY_REDIRECTS:
+            return ERROR_HTTP_REDIRECT_FAILED;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CONNECT_ERROR:
+            return ERROR_INTERNET_SEC_CERT_ERRORS;
+        case CURLE_RECV_ERROR:
+            return ERROR_INTERNET_CONNECTION_RESET;
+        case CURLE_SEND_ERROR:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_GOT_NOTHING:
+            return ERROR_INTERNET_CONNECTION_ABORTED;
+        default:
+            return ERROR_INTERNET_INTERNAL_ERROR;
+    }
 }
 
 }  // namespace
@@ -50,9 +81,13 @@ bool InternetTransfer::Start(const InternetTimeouts& timeouts, curl_off_t upload
     curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
     // 0 leaves libcurl's own limit.
     curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect));
-    if (curl_multi_add_handle(m_multi, m_easy) != CURLM_OK) return false;
+    if (curl_multi_add_handle(m_multi, m_easy) != CURLM_OK) {
+        Fail(ERROR_INTERNET_INTERNAL_ERROR);
+        return false;
+    }
     m_added = true;
     if (!Drive([this] { return m_headDone; })) return false;
+    if (!m_headDone) Fail(ErrorOf(m_result));
     return m_headDone;
 }
 
@@ -76,8 +111,9 @@ long InternetTransfer::Read(void* buffer, std::size_t size) {
         return static_cast<long>(count);
     }
     // Everything handed out: the end, or the failure that ended it.
-    if (m_result != CURLE_OK) m_failed = true;
-    return m_result == CURLE_OK ? 0 : -1;
+    if (m_result == CURLE_OK) return 0;
+    Fail(ErrorOf(m_result));
+    return -1;
 }
 
 void InternetTransfer::Abort() {
@@ -85,10 +121,17 @@ void InternetTransfer::Abort() {
     if (m_multi != nullptr) curl_multi_wakeup(m_multi);
 }
 
+// An aborted transfer fails however libcurl ended it.
+void InternetTransfer::Fail(DWORD error) {
+    if (!m_failed) m_error = m_aborted ? ERROR_INTERNET_OPERATION_CANCELLED : error;
+    m_failed = true;
+}
+
 template <class Ready>
 bool InternetTransfer::Drive(Ready ready) {
     curl_off_t lastProgress = -1;
     Clock::time_point lastMove = Clock::now();
+    DWORD error = ERROR_INTERNET_INTERNAL_ERROR;
     for (;;) {
         if (m_aborted) break;
         int running = 0;
@@ -105,12 +148,15 @@ bool InternetTransfer::Drive(Ready ready) {
         int waitMs = kPollStepMs;
         if (const DWORD limit = IdleLimit(); limit != 0) {
             const auto idle = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastMove).count();
-            if (idle >= static_cast<long long>(limit)) break;
+            if (idle >= static_cast<long long>(limit)) {
+                error = ERROR_INTERNET_TIMEOUT;
+                break;
+            }
             waitMs = static_cast<int>(std::min<long long>(waitMs, static_cast<long long>(limit) - idle));
         }
         if (curl_multi_poll(m_multi, nullptr, 0, waitMs, nullptr) != CURLM_OK) break;
     }
-    m_failed = true;
+    Fail(error);
     return false;
 }
 

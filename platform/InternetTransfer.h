@@ -55,6 +55,10 @@ public:
     long Read(void* buffer, std::size_t size);
     // Ends a running or later Start or Read; any thread.
     void Abort();
+    // Why the transfer failed, as an internet library error code
+    // (ERROR_INTERNET_TIMEOUT, ERROR_INTERNET_OPERATION_CANCELLED, ...); 0
+    // while it has not failed.
+    DWORD Error() const { return m_error; }
 
 private:
     static size_t OnBody(char* data, size_t size, size_t count, void* context);
@@ -65,6 +69,8 @@ private:
     template <class Ready>
     bool Drive(Ready ready);
     void CollectDone();
+    // Marks the transfer failed for `error`; the first reason stays.
+    void Fail(DWORD error);
     // Bytes moved so far in either direction, head included.
     curl_off_t Progress() const;
     // The time-out that applies now; 0 for none.
@@ -88,5 +94,6 @@ private:
     bool m_done = false;
     bool m_failed = false;
     CURLcode m_result = CURLE_OK;
+    DWORD m_error = 0;
     std::atomic<bool> m_aborted{false};
 };

@@ -3,40 +3,18 @@
 #include <curl/curl.h>
 
 #include <atomic>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
+#include "platform/InternetHandle.h"
 #include "platform/InternetTransfer.h"
 
 namespace {
 
-enum class Kind { Root, Connection, Request };
-
-struct InternetHandle {
-    InternetHandle(Kind kind, std::shared_ptr<InternetHandle> parent) : kind(kind), parent(std::move(parent)) {
-        const InternetHandle* from = this->parent.get();
-        connectTimeout = from != nullptr ? from->connectTimeout.load() : kDefaultConnectTimeout;
-        sendTimeout = from != nullptr ? from->sendTimeout.load() : kDefaultSendTimeout;
-        receiveTimeout = from != nullptr ? from->receiveTimeout.load() : kDefaultReceiveTimeout;
-    }
-    virtual ~InternetHandle() = default;
-    // Ends whatever runs on the handle in another thread.
-    virtual void Abort() {}
-    InternetTimeouts Timeouts() const { return {connectTimeout, sendTimeout, receiveTimeout}; }
-
-    const Kind kind;
-    // Kept alive by its children, so a running call can reach it.
-    const std::shared_ptr<InternetHandle> parent;
-    std::atomic<DWORD> connectTimeout;
-    std::atomic<DWORD> sendTimeout;
-    std::atomic<DWORD> receiveTimeout;
-};
+using Kind = InternetHandle::Kind;
 
 struct RootHandle : InternetHandle {
     RootHandle() : InternetHandle(Kind::Root, nullptr) {}
@@ -54,15 +32,10 @@ struct RequestHandle : InternetHandle {
     explicit RequestHandle(std::shared_ptr<InternetHandle> connection)
         : InternetHandle(Kind::Request, std::move(connection)) {}
 
-    void Abort() override {
-        std::lock_guard<std::mutex> hold(guard);
-        closed = true;
-        if (transfer) transfer->Abort();
-    }
     // Makes `next` the request's transfer unless the handle was closed.
     bool Install(std::unique_ptr<InternetTransfer> next) {
         std::lock_guard<std::mutex> hold(guard);
-        if (closed) return false;
+        if (IsClosed()) return false;
         transfer = std::move(next);
         return true;
     }
@@ -76,71 +49,32 @@ struct RequestHandle : InternetHandle {
     std::atomic<DWORD> securityFlags{0};
     // One send or read at a time; Close does not wait for it.
     std::mutex busy;
-    // Guards `closed` and the swap of `transfer` against Abort.
+    // Guards the swap of `transfer` against Abort.
     std::mutex guard;
-    bool closed = false;
     std::unique_ptr<InternetTransfer> transfer;
+
+protected:
+    void Abort() override {
+        std::lock_guard<std::mutex> hold(guard);
+        if (transfer) transfer->Abort();
+    }
 };
-
-// Every open handle, so that a stale or foreign handle is refused. Handle
-// values are never reused, so a stale one cannot name a newer handle.
-class HandleTable {
-public:
-    HINTERNET Add(std::shared_ptr<InternetHandle> handle) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const std::uintptr_t key = m_next++;
-        m_handles.emplace(key, std::move(handle));
-        return reinterpret_cast<HINTERNET>(key);
-    }
-
-    std::shared_ptr<InternetHandle> Find(HINTERNET key, Kind kind) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto found = m_handles.find(reinterpret_cast<std::uintptr_t>(key));
-        return found != m_handles.end() && found->second->kind == kind ? found->second : nullptr;
-    }
-
-    // Closes the handle and every handle opened under it, aborting what runs
-    // on them; a running call keeps its handle alive until it returns.
-    bool Close(HINTERNET key) {
-        std::vector<std::shared_ptr<InternetHandle>> closed;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            auto found = m_handles.find(reinterpret_cast<std::uintptr_t>(key));
-            if (found == m_handles.end()) return false;
-            closed.push_back(found->second);
-            m_handles.erase(found);
-            // Children were added after their parents; one pass per level.
-            for (std::size_t level = 0; level < closed.size(); ++level) {
-                for (auto it = m_handles.begin(); it != m_handles.end();) {
-                    if (it->second->parent == closed[level]) {
-                        closed.push_back(it->second);
-                        it = m_handles.erase(it);
-                    } else {
-                        ++it;
-                    }
-                }
-            }
-        }
-        for (const auto& handle : closed) handle->Abort();
-        return true;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::uintptr_t m_next = 0x10;
-    std::unordered_map<std::uintptr_t, std::shared_ptr<InternetHandle>> m_handles;
-};
-
-// A static object: it goes with its binary, so a module's handles are freed
-// when the module unloads.
-HandleTable& Handles() {
-    static HandleTable table;
-    return table;
-}
 
 template <class T>
-std::shared_ptr<T> Find(HINTERNET key, Kind kind) {
-    return std::static_pointer_cast<T>(Handles().Find(key, kind));
+std::shared_ptr<T> Find(HINTERNET value, Kind kind) {
+    return std::static_pointer_cast<T>(InternetHandle::Find(value, kind));
+}
+
+// FALSE with `error` as the last error.
+BOOL Fail(DWORD error) {
+    SetLastError(error);
+    return FALSE;
+}
+
+// A call on `request` failed with `error`; a close meanwhile is the reason
+// whatever the transfer saw.
+BOOL FailRequest(const RequestHandle& request, DWORD error) {
+    return Fail(request.IsClosed() ? ERROR_INTERNET_OPERATION_CANCELLED : error);
 }
 
 bool StartCurl() {
@@ -229,7 +163,8 @@ void ApplyBody(CURL* easy, const std::string& verb, const void* body, DWORD leng
     if (verb != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, verb.c_str());
 }
 
-// The DWORD option `option` of `handle`; null for an option it lacks.
+// The DWORD option `option` of `handle`; null (with the last error set)
+// for an option it lacks.
 std::atomic<DWORD>* DwordOption(InternetHandle& handle, DWORD option) {
     switch (option) {
         case INTERNET_OPTION_CONNECT_TIMEOUT:
@@ -239,40 +174,44 @@ std::atomic<DWORD>* DwordOption(InternetHandle& handle, DWORD option) {
         case INTERNET_OPTION_RECEIVE_TIMEOUT:
             return &handle.receiveTimeout;
         case INTERNET_OPTION_SECURITY_FLAGS:
-            return handle.kind == Kind::Request ? &static_cast<RequestHandle&>(handle).securityFlags : nullptr;
+            if (handle.GetKind() == Kind::Request) return &static_cast<RequestHandle&>(handle).securityFlags;
+            SetLastError(ERROR_INTERNET_INCORRECT_HANDLE_TYPE);
+            return nullptr;
         default:
+            SetLastError(ERROR_INTERNET_INVALID_OPTION);
             return nullptr;
     }
-}
-
-std::shared_ptr<InternetHandle> FindAny(HINTERNET key) {
-    for (Kind kind : {Kind::Root, Kind::Connection, Kind::Request}) {
-        if (auto handle = Handles().Find(key, kind)) return handle;
-    }
-    return nullptr;
 }
 
 }  // namespace
 
 HINTERNET InternetOpenA(LPCSTR agent, DWORD accessType, LPCSTR /*proxy*/, LPCSTR /*proxyBypass*/, DWORD /*flags*/) {
-    if (!StartCurl()) return nullptr;
-    if (accessType != INTERNET_OPEN_TYPE_PRECONFIG && accessType != INTERNET_OPEN_TYPE_DIRECT) return nullptr;
+    if (!StartCurl()) {
+        SetLastError(ERROR_INTERNET_INTERNAL_ERROR);
+        return nullptr;
+    }
+    if (accessType != INTERNET_OPEN_TYPE_PRECONFIG && accessType != INTERNET_OPEN_TYPE_DIRECT) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
     auto root = std::make_shared<RootHandle>();
     root->agent = Text(agent);
     root->direct = accessType == INTERNET_OPEN_TYPE_DIRECT;
-    return Handles().Add(std::move(root));
+    return InternetHandle::Open(std::move(root));
 }
 
 HINTERNET InternetConnectA(HINTERNET internet, LPCSTR serverName, INTERNET_PORT serverPort, LPCSTR /*userName*/,
                            LPCSTR /*password*/, DWORD service, DWORD /*flags*/, DWORD_PTR /*context*/) {
     auto root = Find<RootHandle>(internet, Kind::Root);
-    if (root == nullptr || service != INTERNET_SERVICE_HTTP || serverName == nullptr || *serverName == '\0') {
+    if (root == nullptr) return nullptr;
+    if (service != INTERNET_SERVICE_HTTP || serverName == nullptr || *serverName == '\0') {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     auto connection = std::make_shared<ConnectionHandle>(root);
     connection->host = serverName;
     connection->port = serverPort != 0 ? serverPort : INTERNET_DEFAULT_HTTP_PORT;
-    return Handles().Add(std::move(connection));
+    return InternetHandle::Open(std::move(connection));
 }
 
 HINTERNET HttpOpenRequestA(HINTERNET connect, LPCSTR verb, LPCSTR objectName, LPCSTR version, LPCSTR referrer,
@@ -287,15 +226,15 @@ HINTERNET HttpOpenRequestA(HINTERNET connect, LPCSTR verb, LPCSTR objectName, LP
     request->referrer = Text(referrer);
     request->accept = AcceptHeader(acceptTypes);
     request->flags = flags;
-    return Handles().Add(std::move(request));
+    return InternetHandle::Open(std::move(request));
 }
 
 BOOL HttpSendRequestA(HINTERNET requestHandle, LPCSTR headers, DWORD headersLength, LPVOID optional,
                       DWORD optionalLength) {
     auto request = Find<RequestHandle>(requestHandle, Kind::Request);
     if (request == nullptr) return FALSE;
-    const auto& connection = static_cast<const ConnectionHandle&>(*request->parent);
-    const auto& root = static_cast<const RootHandle&>(*connection.parent);
+    const auto& connection = static_cast<const ConnectionHandle&>(*request->Parent());
+    const auto& root = static_cast<const RootHandle&>(*connection.Parent());
     std::string extra;
     if (headers != nullptr) {
         extra = headersLength == kHeadersZeroTerminated ? std::string(headers) : std::string(headers, headersLength);
@@ -303,7 +242,7 @@ BOOL HttpSendRequestA(HINTERNET requestHandle, LPCSTR headers, DWORD headersLeng
 
     std::lock_guard<std::mutex> lock(request->busy);
     auto transfer = std::make_unique<InternetTransfer>();
-    if (!transfer->IsValid()) return FALSE;
+    if (!transfer->IsValid()) return Fail(ERROR_INTERNET_INTERNAL_ERROR);
     CURL* easy = transfer->Easy();
     ApplyRequest(easy, *request, root, connection);
     ApplyBody(easy, request->verb, optional, optionalLength);
@@ -311,17 +250,20 @@ BOOL HttpSendRequestA(HINTERNET requestHandle, LPCSTR headers, DWORD headersLeng
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
     transfer->AdoptHeaders(list);
     InternetTransfer* running = transfer.get();
-    if (!request->Install(std::move(transfer))) return FALSE;  // closed meanwhile
+    if (!request->Install(std::move(transfer))) return Fail(ERROR_INTERNET_OPERATION_CANCELLED);
     const curl_off_t upload = request->verb == "GET" || optional == nullptr ? 0 : optionalLength;
     const bool follows = !(request->flags & INTERNET_FLAG_NO_AUTO_REDIRECT);
-    return running->Start(request->Timeouts(), upload, follows) ? TRUE : FALSE;
+    if (!running->Start(request->Timeouts(), upload, follows)) return FailRequest(*request, running->Error());
+    return TRUE;
 }
 
 BOOL InternetSetOptionA(HINTERNET internet, DWORD option, LPVOID buffer, DWORD bufferLength) {
-    if (buffer == nullptr || bufferLength < sizeof(DWORD)) return FALSE;
-    auto handle = FindAny(internet);
-    std::atomic<DWORD>* value = handle != nullptr ? DwordOption(*handle, option) : nullptr;
+    auto handle = InternetHandle::FindAny(internet);
+    if (handle == nullptr) return FALSE;
+    std::atomic<DWORD>* value = DwordOption(*handle, option);
     if (value == nullptr) return FALSE;
+    if (buffer == nullptr) return Fail(ERROR_INVALID_PARAMETER);
+    if (bufferLength < sizeof(DWORD)) return Fail(ERROR_INTERNET_BAD_OPTION_LENGTH);
     DWORD given = 0;
     std::memcpy(&given, buffer, sizeof(DWORD));
     *value = given;
@@ -329,13 +271,14 @@ BOOL InternetSetOptionA(HINTERNET internet, DWORD option, LPVOID buffer, DWORD b
 }
 
 BOOL InternetQueryOptionA(HINTERNET internet, DWORD option, LPVOID buffer, LPDWORD bufferLength) {
-    if (bufferLength == nullptr) return FALSE;
-    auto handle = FindAny(internet);
-    std::atomic<DWORD>* value = handle != nullptr ? DwordOption(*handle, option) : nullptr;
+    auto handle = InternetHandle::FindAny(internet);
+    if (handle == nullptr) return FALSE;
+    std::atomic<DWORD>* value = DwordOption(*handle, option);
     if (value == nullptr) return FALSE;
+    if (bufferLength == nullptr) return Fail(ERROR_INVALID_PARAMETER);
     if (buffer == nullptr || *bufferLength < sizeof(DWORD)) {
         *bufferLength = sizeof(DWORD);
-        return FALSE;
+        return Fail(ERROR_INSUFFICIENT_BUFFER);
     }
     const DWORD current = value->load();
     std::memcpy(buffer, &current, sizeof(DWORD));
@@ -345,16 +288,19 @@ BOOL InternetQueryOptionA(HINTERNET internet, DWORD option, LPVOID buffer, LPDWO
 
 BOOL InternetReadFile(HINTERNET file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead) {
     auto request = Find<RequestHandle>(file, Kind::Request);
-    if (request == nullptr || bytesRead == nullptr || (buffer == nullptr && bytesToRead > 0)) return FALSE;
+    if (request == nullptr) return FALSE;
+    if (bytesRead == nullptr || (buffer == nullptr && bytesToRead > 0)) return Fail(ERROR_INVALID_PARAMETER);
     std::lock_guard<std::mutex> lock(request->busy);
     *bytesRead = 0;
+    // Closed while this call waited for another one on the same request.
+    if (request->IsClosed()) return Fail(ERROR_INTERNET_OPERATION_CANCELLED);
     // Only the sending thread swaps the transfer, and it holds `busy`.
     InternetTransfer* transfer = request->transfer.get();
     if (transfer == nullptr) return TRUE;  // nothing sent: an empty body
     const long count = transfer->Read(buffer, bytesToRead);
-    if (count < 0) return FALSE;
+    if (count < 0) return FailRequest(*request, transfer->Error());
     *bytesRead = static_cast<DWORD>(count);
     return TRUE;
 }
 
-BOOL InternetCloseHandle(HINTERNET internet) { return Handles().Close(internet) ? TRUE : FALSE; }
+BOOL InternetCloseHandle(HINTERNET internet) { return InternetHandle::Close(internet) ? TRUE : FALSE; }

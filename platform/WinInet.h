@@ -1,10 +1,19 @@
 // The platform's internet library, the subset the HTTP client uses, over
 // libcurl: a root handle per program (agent name, proxy settings), a
 // connection handle per server, and request handles that are sent and then
-// read. Handles are checked on every call; a call with a handle that is not
-// open (or of the wrong kind) fails. Closing a handle also closes the
-// handles opened under it, and a call running on a closed handle in another
-// thread (a send, a read) is aborted and fails.
+// read.
+//
+// Handles live in a handle table of the binary and are never handed out
+// twice, so a closed handle never names a later one. A call holds the object
+// behind its handle for as long as it runs, so InternetCloseHandle may run on
+// another thread at any time: it removes the handle from the table, aborts
+// what runs on it (a send, a read), which then fails with
+// ERROR_INTERNET_OPERATION_CANCELLED, and the object is freed when the last
+// call using it returns. Closing a handle also closes the handles opened
+// under it, and a handle opened under one that is being closed is closed
+// with it. Every failure leaves its reason for GetLastError: a handle that is
+// not open fails with ERROR_INVALID_HANDLE, one of the wrong kind with
+// ERROR_INTERNET_INCORRECT_HANDLE_TYPE.
 //
 // HttpSendRequestA returns once the response head has arrived; the body is
 // then handed out by InternetReadFile as it comes, held in a buffer of
@@ -19,6 +28,7 @@
 // limit (for connecting, 0 leaves libcurl's own limit of 300 seconds).
 #pragma once
 
+#include "platform/WinError.h"
 #include "platform/WinTypes.h"
 
 using HINTERNET = void*;
@@ -60,6 +70,23 @@ constexpr DWORD SECURITY_FLAG_IGNORE_CERT_DATE_INVALID = 0x00002000;
 constexpr DWORD SECURITY_FLAG_IGNORE_REDIRECT_TO_HTTPS = 0x00004000;
 constexpr DWORD SECURITY_FLAG_IGNORE_REDIRECT_TO_HTTP = 0x00008000;
 
+// Reasons of failures, for GetLastError (besides the platform's own:
+// ERROR_INVALID_HANDLE, ERROR_INVALID_PARAMETER, ERROR_INSUFFICIENT_BUFFER).
+constexpr DWORD ERROR_INTERNET_OUT_OF_HANDLES = 12001;
+constexpr DWORD ERROR_INTERNET_TIMEOUT = 12002;
+constexpr DWORD ERROR_INTERNET_INTERNAL_ERROR = 12004;
+constexpr DWORD ERROR_INTERNET_NAME_NOT_RESOLVED = 12007;
+constexpr DWORD ERROR_INTERNET_INVALID_OPTION = 12009;
+constexpr DWORD ERROR_INTERNET_BAD_OPTION_LENGTH = 12010;
+constexpr DWORD ERROR_INTERNET_OPERATION_CANCELLED = 12017;
+constexpr DWORD ERROR_INTERNET_INCORRECT_HANDLE_TYPE = 12018;
+constexpr DWORD ERROR_INTERNET_CANNOT_CONNECT = 12029;
+constexpr DWORD ERROR_INTERNET_CONNECTION_ABORTED = 12030;
+constexpr DWORD ERROR_INTERNET_CONNECTION_RESET = 12031;
+constexpr DWORD ERROR_INTERNET_HTTP_TO_HTTPS_ON_REDIR = 12039;
+constexpr DWORD ERROR_INTERNET_SEC_CERT_ERRORS = 12055;
+constexpr DWORD ERROR_HTTP_REDIRECT_FAILED = 12156;
+
 // A headers length meaning "up to the terminating zero".
 constexpr DWORD kHeadersZeroTerminated = static_cast<DWORD>(-1);
 
@@ -80,7 +107,10 @@ BOOL InternetSetOptionA(HINTERNET internet, DWORD option, LPVOID buffer, DWORD b
 BOOL InternetQueryOptionA(HINTERNET internet, DWORD option, LPVOID buffer, LPDWORD bufferLength);
 // Reads the next bytes of the response body, waiting for them as the
 // receive time-out allows; *bytesRead is 0 at its end. FALSE when the
-// transfer failed (a body cut short of its length included), timed out or
-// was aborted.
+// transfer failed (a body cut short of its length included:
+// ERROR_INTERNET_CONNECTION_ABORTED), timed out (ERROR_INTERNET_TIMEOUT) or
+// was aborted by a close (ERROR_INTERNET_OPERATION_CANCELLED).
 BOOL InternetReadFile(HINTERNET file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead);
+// Closes the handle and those opened under it; FALSE (ERROR_INVALID_HANDLE)
+// for a handle that is not open.
 BOOL InternetCloseHandle(HINTERNET internet);

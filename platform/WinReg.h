@@ -32,6 +32,7 @@
 // ASCII letter case; the spelling of the first creation is kept.
 #pragma once
 
+#include "platform/WinError.h"  // the results: ERROR_SUCCESS, ERROR_FILE_NOT_FOUND, ...
 #include "platform/WinTypes.h"
 
 struct RegistryKeyHandle;
@@ -56,15 +57,6 @@ constexpr REGSAM KEY_ALL_ACCESS = 0xF003F;
 // What RegCreateKeyExA did.
 constexpr DWORD REG_CREATED_NEW_KEY = 1;
 constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
-
-// Results.
-constexpr LONG ERROR_SUCCESS = 0;
-constexpr LONG ERROR_FILE_NOT_FOUND = 2;
-constexpr LONG ERROR_ACCESS_DENIED = 5;
-constexpr LONG ERROR_INVALID_HANDLE = 6;
-constexpr LONG ERROR_LOCK_VIOLATION = 33;  // the hive's lock was not had in time
-constexpr LONG ERROR_INVALID_PARAMETER = 87;
-constexpr LONG ERROR_MORE_DATA = 234;
 
 // Opens an existing key below `key` (a null or empty `subKey`: the key
 // itself). ERROR_FILE_NOT_FOUND when it does not exist.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <future>
 #include <string>
+#include <utility>
 #include <thread>
 
 #include "net/testing/FullListener.h"
@@ -156,29 +157,64 @@ TEST(WinInetTest, ConnectTimeOutEndsAWaitForTheServer) {
     EXPECT_FALSE(sent);
 }
 
-// Closing the request from another thread ends a send waiting for the head
-// and a read waiting for the body, long before any time-out.
+// Closing the request, or a handle it was opened under, from another thread
+// ends a send waiting for the head and a read waiting for the body long
+// before any time-out: the blocked call fails as cancelled, and the request
+// handle is gone.
 TEST(WinInetTest, CloseFromAnotherThreadAbortsSendAndRead) {
     const std::string half = "HTTP/1.0 200 OK\r\nContent-Length: 40000\r\n\r\n" + std::string(40000, 'h');
-    TestHttpServer server({{TestHttpServer::Ok("never sent"), Stall::kBeforeHead}, {half, Stall::kInBody}});
-    for (bool inBody : {false, true}) {
-        SCOPED_TRACE(inBody ? "read" : "send");
+    TestHttpServer silent({TestHttpServer::Ok("never sent"), Stall::kBeforeHead}, TestHttpServer::Gate::kOpen);
+    TestHttpServer stalling({half, Stall::kInBody}, TestHttpServer::Gate::kOpen);
+    struct Case {
+        bool inBody;
+        HINTERNET Session::*closed;
+    };
+    const Case cases[] = {{false, &Session::request}, {false, &Session::connection}, {false, &Session::root},
+                          {true, &Session::request},  {true, &Session::connection},  {true, &Session::root}};
+    int requests[2] = {0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.inBody ? "read" : "send") + ", closing the " +
+                     (c.closed == &Session::request ? "request" : c.closed == &Session::connection ? "connection" : "root"));
+        TestHttpServer& server = c.inBody ? stalling : silent;
         Session session(server.Port(), "GET");
         std::promise<void> started;
-        auto running = std::async(std::launch::async, [&] {
-            if (inBody && !session.Send()) return TRUE;
+        auto running = std::async(std::launch::async, [&]() -> std::pair<BOOL, DWORD> {
+            if (c.inBody && !session.Send()) return {TRUE, 0};
             started.set_value();
             std::string body;
-            return inBody ? session.ReadAll(&body) : session.Send();
+            const BOOL result = c.inBody ? session.ReadAll(&body) : session.Send();
+            return {result, GetLastError()};
         });
         ASSERT_EQ(started.get_future().wait_for(5s), std::future_status::ready);
-        ASSERT_TRUE(server.WaitForRequests(inBody ? 2 : 1));
+        ASSERT_TRUE(server.WaitForRequests(++requests[c.inBody]));
         std::this_thread::sleep_for(100ms);  // let it block
-        auto closing = std::async(std::launch::async, [&] { return InternetCloseHandle(session.request); });
+        auto closing = std::async(std::launch::async, [&] { return InternetCloseHandle(session.*c.closed); });
         ASSERT_EQ(closing.wait_for(2s), std::future_status::ready);
         EXPECT_TRUE(closing.get());
         ASSERT_EQ(running.wait_for(2s), std::future_status::ready);
-        EXPECT_FALSE(running.get());
+        const auto [result, error] = running.get();
+        EXPECT_FALSE(result);
+        EXPECT_EQ(error, ERROR_INTERNET_OPERATION_CANCELLED);
+        DWORD read = 0;
+        char byte;
+        EXPECT_FALSE(InternetReadFile(session.request, &byte, 1, &read));
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+    }
+}
+
+// A send that runs out of time fails as timed out; one to a port nothing
+// listens on as unable to connect.
+TEST(WinInetTest, FailedSendTellsWhy) {
+    TestHttpServer server({TestHttpServer::Ok("never sent"), Stall::kBeforeHead}, TestHttpServer::Gate::kOpen);
+    {
+        Session session(server.Port(), "GET", kShort);
+        EXPECT_FALSE(session.Send());
+        EXPECT_EQ(GetLastError(), ERROR_INTERNET_TIMEOUT);
+    }
+    {
+        Session session(TestHttpServer::UnusedPort(), "GET");
+        EXPECT_FALSE(session.Send());
+        EXPECT_EQ(GetLastError(), ERROR_INTERNET_CANNOT_CONNECT);
     }
 }
 

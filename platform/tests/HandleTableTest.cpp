@@ -3,9 +3,11 @@
 // handles already given.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/HandleTable.h"
@@ -43,6 +45,26 @@ TEST(HandleTableTest, FindGivesACopyThatOutlivesRemoval) {
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(*held, 7);
     EXPECT_EQ(held.use_count(), 1);
+}
+
+// Of threads racing to take one handle, exactly one gets its object.
+TEST(HandleTableTest, TakeHandsTheObjectToExactlyOneTaker) {
+    HandleTable<unsigned, std::shared_ptr<int>> table(1, 1);
+    for (int round = 0; round < 50; ++round) {
+        unsigned id = table.Add(std::make_shared<int>(round));
+        std::atomic<int> takers{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&] {
+                std::shared_ptr<int> taken;
+                if (table.Take(id, &taken) && taken != nullptr && *taken == round) ++takers;
+            });
+        }
+        for (auto& thread : threads) thread.join();
+        EXPECT_EQ(takers.load(), 1) << round;
+        EXPECT_FALSE(table.Contains(id));
+    }
+    EXPECT_FALSE(table.Take(0, nullptr));
 }
 
 struct RangeCase {
