@@ -88,10 +88,13 @@ void RoomSortTable::RankTitles(const std::vector<Entry>& entries) {
         lower.MakeLower();
         folded[i] = lower.GetString();  // up to the first zero byte, as a C string compares
     }
-    std::vector<std::string> order = folded;
-    std::sort(order.begin(), order.end());
-    order.erase(std::unique(order.begin(), order.end()), order.end());
-    for (size_t i = 0; i < entries.size(); ++i)
-        m_rooms[i].titleRank =
-            static_cast<uint32_t>(std::lower_bound(order.begin(), order.end(), folded[i]) - order.begin());
+    // Rank = number of distinct folded titles below the room's own.
+    std::vector<uint32_t> byTitle(entries.size());
+    for (size_t i = 0; i < byTitle.size(); ++i) byTitle[i] = static_cast<uint32_t>(i);
+    std::sort(byTitle.begin(), byTitle.end(), [&](uint32_t a, uint32_t b) { return folded[a] < folded[b]; });
+    uint32_t rank = 0;
+    for (size_t i = 0; i < byTitle.size(); ++i) {
+        if (i > 0 && folded[byTitle[i - 1]] != folded[byTitle[i]]) ++rank;
+        m_rooms[byTitle[i]].titleRank = rank;
+    }
 }
