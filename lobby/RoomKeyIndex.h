@@ -19,6 +19,7 @@ public:
         m_slots.clear();
         m_base = 0;
         m_mask = 0;
+        m_shift = 60;
         if (keys.empty()) return;
         LPARAM low = keys.front(), high = keys.front();
         for (LPARAM key : keys) {
@@ -40,7 +41,7 @@ public:
             return offset < m_direct.size() ? m_direct[static_cast<size_t>(offset)] : kNone;
         }
         if (m_slots.empty()) return kNone;
-        for (size_t i = Hash(key) & m_mask;; i = (i + 1) & m_mask) {
+        for (size_t i = Hash(key); ; i = (i + 1) & m_mask) {
             const Slot& slot = m_slots[i];
             if (slot.position == kNone || slot.key == key) return slot.position;
         }
@@ -62,23 +63,29 @@ private:
 
     void BuildHashed(const std::vector<LPARAM>& keys) {
         size_t capacity = 16;
-        while (capacity < 2 * keys.size()) capacity *= 2;  // at most half full: short probes, always a free slot
+        m_shift = 60;
+        while (capacity < 2 * keys.size()) {  // at most half full: short probes, always a free slot
+            capacity *= 2;
+            --m_shift;
+        }
         m_slots.assign(capacity, Slot());
         m_mask = capacity - 1;
         for (size_t i = 0; i < keys.size(); ++i) {
-            size_t at = Hash(keys[i]) & m_mask;
+            size_t at = Hash(keys[i]);
             while (m_slots[at].position != kNone) at = (at + 1) & m_mask;
             m_slots[at] = Slot{keys[i], static_cast<uint32_t>(i)};
         }
     }
 
-    static size_t Hash(LPARAM key) {
-        uint64_t mixed = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(mixed ^ (mixed >> 29));
+    // Multiplicative hashing: the top bits of the product, which depend on
+    // every bit of the key (aligned or strided keys spread too).
+    size_t Hash(LPARAM key) const {
+        return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> m_shift);
     }
 
     std::vector<uint32_t> m_direct;
     LPARAM m_base = 0;
     std::vector<Slot> m_slots;
     size_t m_mask = 0;
+    unsigned m_shift = 60;
 };

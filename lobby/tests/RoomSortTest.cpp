@@ -200,7 +200,10 @@ TEST_F(RoomSortTest, EntryMoneyOrdersOpenLowStateAffordableAndHighLimitFirst) {
 
     Host().calls.clear();
     EXPECT_EQ(Compare(2, 1, 1, 2), -1);
-    EXPECT_EQ(Host().CountOf("GetLimitIndexByHaveMoney"), 1);  // once per comparison
+    EXPECT_EQ(Host().CountOf("GetLimitIndexByHaveMoney"), 1);
+    Host().calls.clear();
+    Order(2, 1);
+    EXPECT_EQ(Host().CountOf("GetLimitIndexByHaveMoney"), 1);  // once per sort
 }
 
 TEST_F(RoomSortTest, PriorityKindPassesIndexAndSortRule) {
