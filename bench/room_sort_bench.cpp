@@ -1,14 +1,20 @@
-// Sorting 1,000 rooms the way the host does: std::stable_sort over the item
-// keys calling the comparison procedure that "GetSortProc" hands out (which
-// asks the in-process stand-ins for option parses, the affordable limit and
-// priorities on every comparison), for each sort kind, against std::sort of
-// the same rooms by a key computed beforehand. Prints each sort's time in
-// milliseconds and the ratio.
+// Sorting rooms the way the host does: std::stable_sort over the item keys
+// calling the comparison procedure that "GetSortProc" hands out, for each
+// sort kind and for 1,000 and 10,000 rooms, against std::sort of the same
+// rooms by a key computed beforehand. The procedure is measured twice:
+// - "kept": the host sorts again with the same parameters and nothing in
+//   between, so every comparison reads the keys its session already has;
+// - "fresh": the host asks for the procedure before each sort, so each sort
+//   reads the room collection anew and asks the in-process stand-ins for
+//   every room's option parse (and the affordable limit and priorities).
+// Prints each sort's time in milliseconds and the ratios to the reference.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,10 +28,13 @@ namespace {
 
 using namespace roombench;
 
-constexpr int kRoomCount = 1000;
 constexpr LONG kLastRoomId = 500;
-constexpr double kGoalMs = 16.0;
 const LONG kKinds[] = {0, 1, 2, 3, 4, 5, 6, 9999};
+// Rooms per sort, with the goal for a kept session's sort in milliseconds.
+const struct {
+    int rooms;
+    double goalMs;
+} kSizes[] = {{1000, 0.2}, {10000, 3.0}};
 
 // The rooms, the host's collection of them and the sort parameters per kind.
 struct SortFixture {
@@ -33,10 +42,10 @@ struct SortFixture {
     CZelVariant collection;
     std::vector<LPARAM> shuffledKeys;
 
-    SortFixture() {
+    explicit SortFixture(int count) {
         std::mt19937 random(42);
-        rooms.resize(kRoomCount);
-        for (int i = 0; i < kRoomCount; ++i) {
+        rooms.resize(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
             RoomRecord& room = rooms[static_cast<size_t>(i)];
             room.roomId = i;
             room.state = static_cast<LONG>(random() % 4);
@@ -55,6 +64,7 @@ struct SortFixture {
         std::shuffle(shuffledKeys.begin(), shuffledKeys.end(), random);
     }
 
+    // The parameters as the host builds them (which ends any running sort).
     CZelVariant Params(LONG kind) {
         CZelVariant params, target;
         CallElement(ContainerRoomListFormat::kElementName, "GetSortTarget", nullptr, &target);
@@ -66,9 +76,11 @@ struct SortFixture {
     }
 };
 
-SortFixture& Fixture() {
-    static SortFixture fixture;
-    return fixture;
+SortFixture& Fixture(int count) {
+    static std::map<int, std::unique_ptr<SortFixture>> fixtures;
+    std::unique_ptr<SortFixture>& fixture = fixtures[count];
+    if (!fixture) fixture = std::make_unique<SortFixture>(count);
+    return *fixture;
 }
 
 RoomSortComparer::Procedure HandedOutProcedure(LONG kind) {
@@ -77,6 +89,12 @@ RoomSortComparer::Procedure HandedOutProcedure(LONG kind) {
     condition.Child("toggle")->SetNumber(1);
     CallElement(ContainerRoomListFormat::kElementName, "GetSortProc", &condition, &out);
     return reinterpret_cast<RoomSortComparer::Procedure>(out.GetPtr());
+}
+
+// The host's sort of `keys` with the procedure.
+void SortThroughProcedure(std::vector<LPARAM>& keys, RoomSortComparer::Procedure procedure, CZelVariant& params) {
+    LPARAM address = reinterpret_cast<LPARAM>(&params);
+    std::stable_sort(keys.begin(), keys.end(), [&](LPARAM a, LPARAM b) { return procedure(a, b, address) < 0; });
 }
 
 // ---- the reference: a key per room, computed before sorting ----
@@ -119,55 +137,66 @@ bool KeyLess(const RoomKey& a, const RoomKey& b) {
     return b.text < a.text;
 }
 
-std::vector<RoomKey> KeysFor(LONG kind) {
+std::vector<RoomKey> KeysFor(int count, LONG kind) {
     std::vector<RoomKey> keys;
-    for (const RoomRecord& room : Fixture().rooms) keys.push_back(KeyOf(room, kind));
+    for (const RoomRecord& room : Fixture(count).rooms) keys.push_back(KeyOf(room, kind));
     return keys;
 }
 
 // Both sorts give the same order (up to rooms the key calls equal).
 bool OrdersAgree() {
-    SortFixture& fixture = Fixture();
-    for (LONG kind : kKinds) {
-        RoomSortComparer::Procedure procedure = HandedOutProcedure(kind);
-        CZelVariant params = fixture.Params(kind);
-        LPARAM address = reinterpret_cast<LPARAM>(&params);
-        std::vector<LPARAM> order = fixture.shuffledKeys;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](LPARAM a, LPARAM b) { return procedure(a, b, address) < 0; });
-        std::vector<RoomKey> keys = KeysFor(kind);
-        bool sorted = std::is_sorted(order.begin(), order.end(), [&](LPARAM a, LPARAM b) {
-            return KeyLess(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
-        });
-        if (!sorted || order.front() != kLastRoomId) {
-            std::fprintf(stderr, "room_sort_bench: kind %d: the procedure's order is not the key order\n",
-                         static_cast<int>(kind));
-            return false;
+    for (const auto& size : kSizes) {
+        SortFixture& fixture = Fixture(size.rooms);
+        for (LONG kind : kKinds) {
+            RoomSortComparer::Procedure procedure = HandedOutProcedure(kind);
+            CZelVariant params = fixture.Params(kind);
+            std::vector<LPARAM> order = fixture.shuffledKeys;
+            SortThroughProcedure(order, procedure, params);
+            std::vector<RoomKey> keys = KeysFor(size.rooms, kind);
+            bool sorted = std::is_sorted(order.begin(), order.end(), [&](LPARAM a, LPARAM b) {
+                return KeyLess(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
+            });
+            if (!sorted || order.front() != kLastRoomId) {
+                std::fprintf(stderr, "room_sort_bench: %d rooms, kind %d: the procedure's order is not the key order\n",
+                             size.rooms, static_cast<int>(kind));
+                return false;
+            }
         }
     }
     return true;
 }
 
-// ---- the benchmarks ----
+// ---- the benchmarks: arguments kind, rooms ----
 
-void BM_ProcedureStableSort(benchmark::State& state) {
+void BM_KeptProcedureSort(benchmark::State& state) {
     LONG kind = static_cast<LONG>(state.range(0));
-    SortFixture& fixture = Fixture();
+    SortFixture& fixture = Fixture(static_cast<int>(state.range(1)));
     RoomSortComparer::Procedure procedure = HandedOutProcedure(kind);
     CZelVariant params = fixture.Params(kind);
-    LPARAM address = reinterpret_cast<LPARAM>(&params);
     for (auto _ : state) {
         std::vector<LPARAM> keys = fixture.shuffledKeys;
-        std::stable_sort(keys.begin(), keys.end(), [&](LPARAM a, LPARAM b) { return procedure(a, b, address) < 0; });
+        SortThroughProcedure(keys, procedure, params);
+        benchmark::DoNotOptimize(keys.data());
+    }
+}
+
+void BM_FreshProcedureSort(benchmark::State& state) {
+    LONG kind = static_cast<LONG>(state.range(0));
+    SortFixture& fixture = Fixture(static_cast<int>(state.range(1)));
+    CZelVariant params = fixture.Params(kind);
+    for (auto _ : state) {
+        std::vector<LPARAM> keys = fixture.shuffledKeys;
+        SortThroughProcedure(keys, HandedOutProcedure(kind), params);
         benchmark::DoNotOptimize(keys.data());
     }
 }
 
 void BM_PrecomputedKeySort(benchmark::State& state) {
     LONG kind = static_cast<LONG>(state.range(0));
-    std::vector<RoomKey> roomKeys = KeysFor(kind);
+    int count = static_cast<int>(state.range(1));
+    std::vector<RoomKey> roomKeys = KeysFor(count, kind);
     for (auto _ : state) {
-        std::vector<LPARAM> keys = Fixture().shuffledKeys;
+        std::vector<LPARAM> keys = Fixture(count).shuffledKeys;
         std::sort(keys.begin(), keys.end(), [&](LPARAM a, LPARAM b) {
             return KeyLess(roomKeys[static_cast<size_t>(a)], roomKeys[static_cast<size_t>(b)]);
         });
@@ -175,38 +204,51 @@ void BM_PrecomputedKeySort(benchmark::State& state) {
     }
 }
 
-void KindArguments(benchmark::internal::Benchmark* benchmark) {
-    for (LONG kind : kKinds) benchmark->Arg(kind);
+void SortArguments(benchmark::internal::Benchmark* benchmark) {
+    for (const auto& size : kSizes)
+        for (LONG kind : kKinds) benchmark->Args({kind, size.rooms});
 }
 
-BENCHMARK(BM_ProcedureStableSort)->Apply(KindArguments)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PrecomputedKeySort)->Apply(KindArguments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeptProcedureSort)->Apply(SortArguments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreshProcedureSort)->Apply(SortArguments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrecomputedKeySort)->Apply(SortArguments)->Unit(benchmark::kMillisecond);
+
+void PrintSummary(const CapturingReporter& reporter) {
+    std::printf("%6s %5s %10s %8s %10s %8s %15s  %s\n", "rooms", "kind", "kept ms", "ratio", "fresh ms", "ratio",
+                "precomputed ms", "goal (kept)");
+    for (const auto& size : kSizes) {
+        for (LONG kind : kKinds) {
+            std::string suffix = "/" + std::to_string(kind) + "/" + std::to_string(size.rooms);
+            double kept = 0, fresh = 0, reference = 0;
+            if (!reporter.Time("BM_PrecomputedKeySort" + suffix, reference)) {
+                std::printf("%6d %5d: not measured (run the reference too)\n", size.rooms, static_cast<int>(kind));
+                continue;
+            }
+            std::printf("%6d %5d", size.rooms, static_cast<int>(kind));
+            if (reporter.Time("BM_KeptProcedureSort" + suffix, kept))
+                std::printf(" %10.3f %7.1fx", kept, kept / reference);
+            else
+                std::printf(" %10s %8s", "-", "-");
+            if (reporter.Time("BM_FreshProcedureSort" + suffix, fresh))
+                std::printf(" %10.3f %7.1fx", fresh, fresh / reference);
+            else
+                std::printf(" %10s %8s", "-", "-");
+            std::printf(" %15.3f  <= %.1f ms%s\n", reference, size.goalMs,
+                        kept > size.goalMs ? "  ABOVE GOAL" : "");
+        }
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!CapturingReporter::Initialize(argc, argv)) return 1;
 
     RoomBenchHost host(kLastRoomId);
-    BenchHostState::Get().rooms = &Fixture().collection;
     if (!OrdersAgree()) return 1;
 
     CapturingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    std::printf("sorting %d rooms (goal: under %.0f ms per sort by any kind)\n", kRoomCount, kGoalMs);
-    for (LONG kind : kKinds) {
-        std::string suffix = "/" + std::to_string(kind);
-        double procedure = 0, reference = 0;
-        if (!reporter.Time("BM_ProcedureStableSort" + suffix, procedure) ||
-            !reporter.Time("BM_PrecomputedKeySort" + suffix, reference)) {
-            std::printf("kind %4d: not measured (run both benchmarks)\n", static_cast<int>(kind));
-            continue;
-        }
-        std::printf("kind %4d: procedure %.2f ms, precomputed key %.3f ms, ratio %.0fx%s\n", static_cast<int>(kind),
-                    procedure, reference, procedure / reference, procedure < kGoalMs ? "" : "  ABOVE GOAL");
-    }
+    reporter.RunSpecified();
+    PrintSummary(reporter);
     return 0;
 }

@@ -1,25 +1,20 @@
 #include "lobby/RoomSortComparer.h"
 
-#include <charconv>
-
 #include "action/CallElement.h"
 #include "lobby/RoomRecord.h"
 
-namespace {
-
-// -1, 0 or 1 as a is below, equal to or above b: sign(a - b) without the
-// subtraction, which could overflow for host-supplied values.
-template <class T>
-int Sign(T a, T b) {
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-}  // namespace
-
 int CALLBACK RoomSortComparer::Compare(LPARAM first, LPARAM second, LPARAM params) {
+    // Within a sort: both keys are in the session's table.
+    if (RoomSortSession* session = RoomSortSession::Serving(params)) {
+        RoomSortTable& rooms = session->Rooms();
+        const Room* a = rooms.Find(first);
+        const Room* b = rooms.Find(second);
+        if (a == nullptr || b == nullptr) return 0;
+        if (a->ready && b->ready) return session->Order(*a, *b);
+    }
     CZelVariant* parameters = reinterpret_cast<CZelVariant*>(params);
     if (parameters == nullptr) return 0;
-    return RoomSortComparer(*parameters).Run(first, second);
+    return CompareAnew(first, second, *parameters);
 }
 
 CZelVariant* RoomSortComparer::ChannelInfo(CZelVariant& answer) {
@@ -28,119 +23,96 @@ CZelVariant* RoomSortComparer::ChannelInfo(CZelVariant& answer) {
 }
 
 LONGLONG RoomSortComparer::EntryMoneyKey(const RoomRecord& room, LONG limitIndex, LONG affordableLimit) {
+    return EntryMoneyKey(RoomSortTable::StateOf(room), !room.lockText.IsEmpty(), limitIndex, affordableLimit);
+}
+
+LONGLONG RoomSortComparer::EntryMoneyKey(LONG state, bool locked, LONG limitIndex, LONG affordableLimit) {
     LONGLONG key = limitIndex > affordableLimit ? 25 : 10;
     key -= limitIndex;
-    key += 100LL * StateOf(room);
-    if (!room.lockText.IsEmpty()) key += 10000;
+    key += 100LL * state;
+    if (locked) key += 10000;
     return key;
 }
 
-RoomSortComparer::RoomSortComparer(CZelVariant& params) {
+int RoomSortComparer::CompareAnew(LPARAM first, LPARAM second, CZelVariant& params) {
+    std::shared_ptr<RoomSortSession> session = RoomSortSession::For(InputsOf(params));
+    Room* a = session->Rooms().Find(first);
+    Room* b = session->Rooms().Find(second);
+    if (a == nullptr || b == nullptr) return 0;
+    // The last room is decided before any option is asked for.
+    if (a->isLast != b->isLast) return a->isLast ? -1 : 1;
+    Complete(*session, *a, *b);
+    return session->Order(*a, *b);
+}
+
+RoomSortSession::Inputs RoomSortComparer::InputsOf(CZelVariant& params) {
+    RoomSortSession::Inputs inputs;
     CZelVariant* collection = RoomOptions::FindChild(&params, "roominfo");
-    m_collection = collection != nullptr ? reinterpret_cast<CZelVariant*>(collection->GetPtr()) : nullptr;
-    m_inputs.params = &params;
-    m_inputs.collection = m_collection;
-    m_inputs.kind = RoomOptions::NumberOf(&params, "kind");
-    m_inputs.toggle = RoomOptions::NumberOf(&params, "toggle");
+    inputs.collection = collection != nullptr ? reinterpret_cast<CZelVariant*>(collection->GetPtr()) : nullptr;
+    inputs.params = &params;
+    inputs.kind = RoomOptions::NumberOf(&params, "kind");
+    inputs.toggle = RoomOptions::NumberOf(&params, "toggle");
     CZelVariant* userData = RoomOptions::FindChild(&params, "userdata");
-    m_inputs.lastRoomId = RoomOptions::NumberOf(userData, "GRIID_LAST");
-    if (m_inputs.kind == kPriority) {
+    inputs.lastRoomId = RoomOptions::NumberOf(userData, "GRIID_LAST");
+    if (inputs.kind == kPriority) {
         CZelVariant* target = RoomOptions::FindChild(userData, "sorttarget");
-        if (target != nullptr) m_inputs.sortTarget = target->GetString();
+        if (target != nullptr) inputs.sortTarget = target->GetString();
+    }
+    return inputs;
+}
+
+void RoomSortComparer::Complete(RoomSortSession& session, Room& a, Room& b) {
+    if (a.ready && b.ready) return;
+    LONG kind = session.GetInputs().kind;
+    // Rooms of kinds that read no options are complete from the start.
+    if (!a.text->parsed) Parse(*a.text);
+    if (!b.text->parsed) Parse(*b.text);
+    if (kind == kEntryMoney) session.AffordableLimit();
+    if (kind == kPriority) {
+        Priority(session, *a.text);  // the first room is asked first
+        Priority(session, *b.text);
+    }
+    for (Room* room : {&a, &b}) {
+        if (room->ready) continue;
+        room->key = KeyOf(session, *room);
+        room->ready = true;
     }
 }
 
-int RoomSortComparer::Run(LPARAM first, LPARAM second) {
-    Side a, b;
-    a.room = RoomOf(m_collection, first);
-    b.room = RoomOf(m_collection, second);
-    if (a.room == nullptr || b.room == nullptr) return 0;
-
-    // The last room goes first in every order. Two entries of that same
-    // room are ordered by the kind among themselves.
-    if (m_inputs.lastRoomId != 0) {
-        bool firstIsLast = a.room->roomId == m_inputs.lastRoomId;
-        bool secondIsLast = b.room->roomId == m_inputs.lastRoomId;
-        if (firstIsLast != secondIsLast) return firstIsLast ? -1 : 1;
+LONGLONG RoomSortComparer::KeyOf(RoomSortSession& session, const Room& room) {
+    const RoomSortTable::TextEntry& text = *room.text;
+    switch (session.GetInputs().kind) {
+    case kBetAmount: return text.betAmount;
+    case kLimitIndex: return text.limitIndex;
+    case kPriority: return text.priority;
+    case kEntryMoney: return EntryMoneyKey(room.state, room.locked, text.limitIndex, session.AffordableLimit());
+    case kStartup: {
+        // States 2 and 3 before 0 and 1, and 3 before 2 (the order "toggle"
+        // 0 reverses); within a group the limit index. The group steps
+        // beyond any difference of two 32-bit limits.
+        LONGLONG group = room.state >= 3 ? 0 : (room.state == 2 ? 1 : 2);
+        return group * (LONGLONG{1} << 33) + text.limitIndex;
     }
-    if (NeedsOptions(m_inputs.kind)) {
-        m_session = RoomSortSession::For(m_inputs);
-        a.entry = &m_session->EntryOf(first, *a.room);
-        b.entry = &m_session->EntryOf(second, *b.room);
-    }
-    // Kind 2 is the same in both directions; kind 1 and unknown kinds
-    // compare equal, which no direction changes.
-    if (m_inputs.kind == kEntryMoney) return ByEntryMoney(a, b);
-    int order = ByKind(a, b);
-    return m_inputs.toggle == 0 ? -order : order;
-}
-
-int RoomSortComparer::ByKind(Side& a, Side& b) {
-    switch (m_inputs.kind) {
-    case kBetAmount: return Sign(a.entry->betAmount, b.entry->betAmount);
-    case kLimitIndex: return Sign(a.entry->limitIndex, b.entry->limitIndex);
-    case kPriority: {
-        LONG first = Priority(a);  // the first room is asked first
-        return Sign(first, Priority(b));
-    }
-    case kTitle: return ByTitle(*a.room, *b.room);
-    case kUserCount: return ByUserCount(*a.room, *b.room);
-    case kStartup: return ByStartupOrder(a, b);
     default: return 0;
     }
 }
 
-int RoomSortComparer::ByEntryMoney(Side& a, Side& b) {
-    LONG affordable = CallElement("ContainerGameOptionConfig", "GetLimitIndexByHaveMoney", nullptr, nullptr);
-    return Sign(EntryMoneyKey(*a.room, a.entry->limitIndex, affordable),
-                EntryMoneyKey(*b.room, b.entry->limitIndex, affordable));
+void RoomSortComparer::Parse(RoomSortTable::TextEntry& entry) {
+    entry.options.Parse(entry.text);
+    entry.betAmount = entry.options.Number("AM");
+    entry.limitIndex = entry.options.Number("LEM");
+    entry.parsed = true;
 }
 
-LONG RoomSortComparer::Priority(Side& side) {
-    RoomSortSession::TextEntry& entry = *side.entry;
+LONG RoomSortComparer::Priority(RoomSortSession& session, RoomSortTable::TextEntry& entry) {
     if (entry.hasPriority) return entry.priority;
-    const CString& keyword = m_inputs.sortTarget;
+    const CString& keyword = session.GetInputs().sortTarget;
     LONG index = keyword.IsEmpty() ? 0 : entry.options.Number(keyword);
     CZelVariant options = entry.options.Variant();  // the session's parse stays as the host gave it
     options.Child("INDEX")->SetNumber(index);
-    *options.Child("SORTRULE") = m_session->SortItem();
+    *options.Child("SORTRULE") = session.SortItem();
     CZelVariant out;
     entry.priority = CallElement("ContainerGameOptionConfig", "Index2Priority", &options, &out);
     entry.hasPriority = true;
     return entry.priority;
-}
-
-int RoomSortComparer::ByTitle(const RoomRecord& a, const RoomRecord& b) {
-    if (a.title == b.title) return 0;
-    return b.title.CompareNoCase(a.title) >= 0 ? 1 : -1;
-}
-
-int RoomSortComparer::ByUserCount(const RoomRecord& a, const RoomRecord& b) {
-    if (a.currentUsers == b.currentUsers) return 0;
-    return b.currentUsers < a.currentUsers ? -1 : 1;
-}
-
-int RoomSortComparer::ByStartupOrder(Side& a, Side& b) {
-    LONG s1 = StateOf(*a.room), s2 = StateOf(*b.room);
-    if (s1 >= 2 && s2 <= 1) return -1;
-    if (s1 <= 1 && s2 >= 2) return 1;
-    if (s1 == 2 && s2 >= 3) return 1;
-    if (s1 >= 3 && s2 == 2) return -1;
-    return Sign(a.entry->limitIndex, b.entry->limitIndex);
-}
-
-bool RoomSortComparer::NeedsOptions(LONG kind) {
-    return kind == kBetAmount || kind == kEntryMoney || kind == kLimitIndex || kind == kPriority || kind == kStartup;
-}
-
-const RoomRecord* RoomSortComparer::RoomOf(CZelVariant* collection, LPARAM key) {
-    char name[24];
-    *std::to_chars(name, name + sizeof name - 1, static_cast<long long>(key)).ptr = '\0';
-    CZelVariant* entry = RoomOptions::FindChild(collection, name);
-    CZelVariant* record = RoomOptions::FindChild(entry, "RIIC");
-    return record != nullptr ? reinterpret_cast<const RoomRecord*>(record->GetPtr()) : nullptr;
-}
-
-LONG RoomSortComparer::StateOf(const RoomRecord& room) {
-    return room.state >= 0 && room.state <= 3 ? room.state : 3;
 }

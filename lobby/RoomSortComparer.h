@@ -8,18 +8,21 @@
 //
 // Answers negative when the first room goes before the second. The last
 // room goes first whatever the kind and direction; then the kind decides,
-// reversed when "toggle" is 0 (except kind 2). Within one sort the parsed
-// options and priorities of each option text are kept (RoomSortSession,
-// which also says what one sort is); neither the parameters nor the
-// collection are modified.
+// reversed when "toggle" is 0 (except kind 2). Item keys with no room in
+// the collection, or no record, compare equal to everything.
+//
+// The first comparison of a sort reads the parameters and the collection
+// once into a RoomSortSession (which also says what one sort is); every
+// later one looks both rooms' order keys up there. The host's answers a
+// key needs (option parses, the affordable limit, priorities) are asked when
+// a comparison first needs them, in the order a comparison would ask them.
+// Neither the parameters nor the collection are modified.
 //
 // Kind 5 (title) is not a consistent order on its own: two titles that
 // differ only in letter case each compare as greater than the other. The
 // procedure is deterministic, which is all a merge sort (std::stable_sort,
 // the host's sort) needs to stay within bounds.
 #pragma once
-
-#include <memory>
 
 #include "action/CZelVariant.h"
 #include "lobby/RoomSortSession.h"
@@ -55,29 +58,17 @@ public:
     static LONGLONG EntryMoneyKey(const RoomRecord& room, LONG limitIndex, LONG affordableLimit);
 
 private:
-    // One room of a comparison; its options are parsed only for the kinds
-    // that read them.
-    struct Side {
-        const RoomRecord* room = nullptr;
-        RoomSortSession::TextEntry* entry = nullptr;
-    };
+    using Room = RoomSortSession::Room;
 
-    explicit RoomSortComparer(CZelVariant& params);
-    int Run(LPARAM first, LPARAM second);
-    // Order by kind before the direction is applied.
-    int ByKind(Side& a, Side& b);
-    int ByEntryMoney(Side& a, Side& b);
-    static int ByTitle(const RoomRecord& a, const RoomRecord& b);
-    static int ByUserCount(const RoomRecord& a, const RoomRecord& b);
-    static int ByStartupOrder(Side& a, Side& b);
+    // A comparison whose session has to be found or made, or whose rooms'
+    // keys are not complete yet.
+    static int CompareAnew(LPARAM first, LPARAM second, CZelVariant& params);
+    static RoomSortSession::Inputs InputsOf(CZelVariant& params);
+    // Asks the host what the two rooms' keys still need and completes them.
+    static void Complete(RoomSortSession& session, Room& a, Room& b);
+    static LONGLONG KeyOf(RoomSortSession& session, const Room& room);
     // The room's priority for kind 4 (ContainerGameOptionConfig / "Index2Priority").
-    LONG Priority(Side& side);
-    static bool NeedsOptions(LONG kind);
-    static const RoomRecord* RoomOf(CZelVariant* collection, LPARAM key);
-    // The record's state, with values outside 0 to 3 counting as 3.
-    static LONG StateOf(const RoomRecord& room);
-
-    CZelVariant* m_collection = nullptr;
-    RoomSortSession::Inputs m_inputs;
-    std::shared_ptr<RoomSortSession> m_session;  // for the kinds that read options
+    static LONG Priority(RoomSortSession& session, RoomSortTable::TextEntry& entry);
+    static void Parse(RoomSortTable::TextEntry& entry);
+    static LONGLONG EntryMoneyKey(LONG state, bool locked, LONG limitIndex, LONG affordableLimit);
 };

@@ -1,12 +1,11 @@
 #include "lobby/RoomSortSession.h"
 
 #include "action/CallElement.h"
-#include "lobby/RoomRecord.h"
 #include "lobby/RoomSortComparer.h"
 
 namespace {
 
-// The user-interface thread runs every sort; at most one is running.
+// Owner of the running session; RoomSortSession::s_running is its address.
 std::shared_ptr<RoomSortSession>& Running() {
     static std::shared_ptr<RoomSortSession> session;
     return session;
@@ -19,37 +18,36 @@ bool RoomSortSession::Inputs::operator==(const Inputs& other) const {
            toggle == other.toggle && lastRoomId == other.lastRoomId && sortTarget == other.sortTarget;
 }
 
+RoomSortSession::RoomSortSession(const Inputs& inputs)
+    : m_inputs(inputs), m_address(reinterpret_cast<LPARAM>(inputs.params)) {
+    switch (inputs.kind) {
+    case RoomSortComparer::kBetAmount:
+    case RoomSortComparer::kLimitIndex:
+    case RoomSortComparer::kPriority:
+    case RoomSortComparer::kUserCount:
+    case RoomSortComparer::kStartup: m_rule = Rule::Key; break;
+    case RoomSortComparer::kEntryMoney: m_rule = Rule::KeyEitherDirection; break;
+    case RoomSortComparer::kTitle: m_rule = Rule::Title; break;
+    default: m_rule = Rule::None; break;  // kind 1 and unknown kinds: all equal
+    }
+    m_reverse = inputs.toggle == 0;
+    m_rooms.Build(inputs.collection, inputs.kind, inputs.lastRoomId);
+}
+
 std::shared_ptr<RoomSortSession> RoomSortSession::For(const Inputs& inputs) {
     std::shared_ptr<RoomSortSession>& running = Running();
     if (!running || !(running->m_inputs == inputs)) {
-        running = std::make_shared<RoomSortSession>();
-        running->m_inputs = inputs;
+        running.reset();  // the old table goes before the new one is built
+        s_running = nullptr;
+        running = std::shared_ptr<RoomSortSession>(new RoomSortSession(inputs));
+        s_running = running.get();
     }
     return running;
 }
 
-void RoomSortSession::End() { Running().reset(); }
-
-RoomSortSession::TextEntry& RoomSortSession::EntryOf(LPARAM key, const RoomRecord& room) {
-    RoomEntry& known = m_rooms[key];
-    if (known.record != &room || known.entry == nullptr || *known.text != room.optionText.str()) {
-        known.record = &room;
-        known.entry = &EntryOfText(room.optionText, known.text);
-    }
-    return *known.entry;
-}
-
-RoomSortSession::TextEntry& RoomSortSession::EntryOfText(const CString& optionText, const std::string*& key) {
-    auto found = m_texts.try_emplace(optionText.str());
-    std::unique_ptr<TextEntry>& slot = found.first->second;
-    if (!slot) {
-        slot = std::make_unique<TextEntry>();
-        slot->options.Parse(optionText);
-        slot->betAmount = slot->options.Number("AM");
-        slot->limitIndex = slot->options.Number("LEM");
-    }
-    key = &found.first->first;
-    return *slot;
+void RoomSortSession::End() {
+    Running().reset();
+    s_running = nullptr;
 }
 
 CZelVariant& RoomSortSession::SortItem() {
@@ -63,4 +61,12 @@ CZelVariant& RoomSortSession::SortItem() {
         m_hasSortItem = true;
     }
     return m_sortItem;
+}
+
+LONG RoomSortSession::AffordableLimit() {
+    if (!m_hasAffordableLimit) {
+        m_affordableLimit = CallElement("ContainerGameOptionConfig", "GetLimitIndexByHaveMoney", nullptr, nullptr);
+        m_hasAffordableLimit = true;
+    }
+    return m_affordableLimit;
 }

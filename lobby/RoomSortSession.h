@@ -1,79 +1,94 @@
-// What the comparison procedure learns during one sort: the host's parse of
-// each distinct option text, the betting amount and limit index read from
-// it, the kind-4 priority, and the channel's sort item. A sort of n rooms
-// compares O(n log n) pairs; asking the host for two parses on every
-// comparison made a sort of 1,000 rooms cost tens of milliseconds, so each
-// text is parsed once per sort.
+// One sort of the room list, as the comparison procedure sees it: the sort
+// parameters it was started with, the rooms read once from the host's
+// collection with their order keys (RoomSortTable), and the host's answers
+// that hold for the whole sort (the channel's sort item, the affordable
+// limit). A sort of n rooms compares O(n log n) pairs; with the keys read
+// once, a comparison is two table lookups and a key comparison.
 //
-// Nothing of it outlives the sort. The procedure is not told when a sort
-// begins or ends, so a sort is taken to be the run of comparisons that
-// 1. read the same parameters variant with the same kind, direction, room
-//    collection, last-room id and (kind 4) sort target keyword, and
-// 2. come with no call of the host into the room list element in between
-//    ("GetSortProc" for the next sort, "OnAssignRoomInfo" and "GetFormat"
-//    after a channel change, "GetSortTarget" ...).
-// Any difference starts a new, empty session. Within a session a room's
-// entry is used only while its record and option text are the ones it was
-// made from; otherwise the text is parsed anew.
+// The procedure is not told when a sort begins or ends, so a session lasts
+// 1. while comparisons come with the same parameters variant (by address),
+// 2. until the host calls the room list element ("GetSortProc" for the next
+//    sort, "GetSortTarget" when it builds new parameters, "GetFormat" when
+//    rows change, "OnAssignRoomInfo" after a channel change ...).
+// Either ends it; the next comparison reads the parameters and the room
+// collection afresh. A host that changes its rooms or the parameters in
+// place and sorts again without calling the element keeps the keys of the
+// earlier sort.
 #pragma once
 
 #include <memory>
-#include <string>
-#include <unordered_map>
 
-#include "lobby/RoomOptions.h"
+#include "lobby/RoomSortTable.h"
 #include "platform/CString.h"
-
-struct RoomRecord;
 
 class RoomSortSession {
 public:
-    // What a comparison reads from the sort parameters.
+    // What a sort reads from its parameters.
     struct Inputs {
         const CZelVariant* params = nullptr;
-        const CZelVariant* collection = nullptr;
+        CZelVariant* collection = nullptr;
         LONG kind = 0;
         LONG toggle = 0;
         LONG lastRoomId = 0;
         CString sortTarget;  // read for kind 4 only
         bool operator==(const Inputs& other) const;
     };
+    using Room = RoomSortTable::Room;
 
-    // What one option text gives in this sort.
-    struct TextEntry {
-        RoomOptions options;
-        LONG betAmount = 0;   // "AM"
-        LONG limitIndex = 0;  // "LEM"
-        bool hasPriority = false;
-        LONG priority = 0;
-    };
-
+    // The running session if it serves parameters at that address, else
+    // null. Called on every comparison: no lookups.
+    static RoomSortSession* Serving(LPARAM params) {
+        RoomSortSession* running = s_running;
+        return running != nullptr && running->m_address == params ? running : nullptr;
+    }
     // The session of the sort these inputs belong to: the running one, or a
-    // new one when anything differs. A comparison holds it while it runs,
-    // so a host call that ends the sort meanwhile frees nothing in use.
+    // new one (reading the room collection) when anything differs. A
+    // comparison holds it while it asks the host, so a host call that ends
+    // the sort meanwhile frees nothing in use.
     static std::shared_ptr<RoomSortSession> For(const Inputs& inputs);
     // Ends the running sort, if any.
     static void End();
 
-    // The entry of room `key` (its record `room`): parsed on first use in
-    // this sort, and again when the record or its option text changed.
-    TextEntry& EntryOf(LPARAM key, const RoomRecord& room);
+    const Inputs& GetInputs() const { return m_inputs; }
+    RoomSortTable& Rooms() { return m_rooms; }
+
+    // The order of two rooms whose keys are ready: negative when `a` goes
+    // first. The last room goes first whatever the kind and direction.
+    int Order(const Room& a, const Room& b) const {
+        if (a.isLast != b.isLast) return a.isLast ? -1 : 1;
+        int order = 0;
+        switch (m_rule) {
+        case Rule::Key: order = Sign(a.key, b.key); break;
+        case Rule::KeyEitherDirection: return Sign(a.key, b.key);
+        case Rule::Title: order = a.titleId == b.titleId ? 0 : (b.titleRank >= a.titleRank ? 1 : -1); break;
+        case Rule::None: return 0;
+        }
+        return m_reverse ? -order : order;
+    }
+
     // The channel's sort item (ContainerNetworkInfo / "GetCHSInfo", then
     // ContainerGameOptionConfig / "GetSortItem"), asked once per sort.
     CZelVariant& SortItem();
+    // ContainerGameOptionConfig / "GetLimitIndexByHaveMoney", asked once per sort.
+    LONG AffordableLimit();
 
 private:
-    struct RoomEntry {
-        const RoomRecord* record = nullptr;
-        const std::string* text = nullptr;  // key of the text entry
-        TextEntry* entry = nullptr;
-    };
+    enum class Rule { Key, KeyEitherDirection, Title, None };
 
-    TextEntry& EntryOfText(const CString& optionText, const std::string*& key);
+    explicit RoomSortSession(const Inputs& inputs);
+
+    // -1, 0 or 1 as a is below, equal to or above b.
+    static int Sign(LONGLONG a, LONGLONG b) { return (a > b) - (a < b); }
+
+    static inline RoomSortSession* s_running = nullptr;  // the user-interface thread runs every sort
 
     Inputs m_inputs;
-    std::unordered_map<std::string, std::unique_ptr<TextEntry>> m_texts;
-    std::unordered_map<LPARAM, RoomEntry> m_rooms;
+    LPARAM m_address = 0;
+    Rule m_rule = Rule::None;
+    bool m_reverse = false;
+    RoomSortTable m_rooms;
     bool m_hasSortItem = false;
     CZelVariant m_sortItem;
+    bool m_hasAffordableLimit = false;
+    LONG m_affordableLimit = 0;
 };

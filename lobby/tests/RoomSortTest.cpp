@@ -200,7 +200,10 @@ TEST_F(RoomSortTest, EntryMoneyOrdersOpenLowStateAffordableAndHighLimitFirst) {
 
     Host().calls.clear();
     EXPECT_EQ(Compare(2, 1, 1, 2), -1);
-    EXPECT_EQ(Host().CountOf("GetLimitIndexByHaveMoney"), 1);  // once per comparison
+    EXPECT_EQ(Host().CountOf("GetLimitIndexByHaveMoney"), 1);
+    Host().calls.clear();
+    Order(2, 1);
+    EXPECT_EQ(Host().CountOf("GetLimitIndexByHaveMoney"), 1);  // once per sort
 }
 
 TEST_F(RoomSortTest, PriorityKindPassesIndexAndSortRule) {
@@ -369,8 +372,8 @@ TEST_F(RoomSortTest, LastOptionFromRegistryIsTheSecondDigit) {
 }
 
 // The host keeps the procedure it was given and sorts again, with its
-// parameters at the same address; what changed since the last sort decides
-// the new order.
+// parameters at the same address; what changed before its last call of the
+// element decides the new order.
 TEST_F(RoomSortTest, KeptProcedureSortsAgainByWhatChangedSinceTheLastSort) {
     AssignChannel(7, 9, 0);
     AddRoom(Room(1, 0, "t", 0, 4, "GM=1|AM=4|LEM=2|"));
@@ -399,14 +402,27 @@ TEST_F(RoomSortTest, KeptProcedureSortsAgainByWhatChangedSinceTheLastSort) {
     params = Params(4, 1);
     EXPECT_EQ(sort(), (Ids{2, 1, 3}));
 
-    // A room's option text changed in place.
+    // A room's option text changed in place; the host draws its row anew.
     m_rooms[1].optionText = "GM=1|AM=8|LEM=5|";
+    CZelVariant row, cells;
+    row.SetPtr(&m_rooms[1]);
+    Call("GetFormat", &row, &cells);
     EXPECT_EQ(sort(), (Ids{1, 3, 2}));
 
-    // Another kind and direction in the same variant.
+    // Another kind and direction in the same variant, for which the host
+    // asks for the procedure.
     params.Child("kind")->SetNumber(3);
     params.Child("toggle")->SetNumber(0);
+    EXPECT_EQ(ProcedureFor(3, 0), procedure);
     EXPECT_EQ(sort(), (Ids{2, 3, 1}));
+
+    // Rooms come and go: a new room at the key of a removed one, a row
+    // whose room is gone.
+    m_rooms.push_back(Room(9, 0, "t", 0, 4, "GM=1|AM=1|LEM=9|"));
+    m_collection.Child("101")->Child("RIIC")->SetPtr(&m_rooms.back());
+    m_collection.RemoveChild("103");
+    params = Params(3, 0);
+    EXPECT_EQ(sort(), (Ids{1, 2, 3}));  // limits 9 (the new room) and 5, then the row without a room
 }
 
 TEST_F(RoomSortTest, OneSortParsesEachOptionTextOnce) {
