@@ -36,6 +36,10 @@ bool IsRemovableTarget(LPCSTR path) {
 BOOL HttpClient::DownloadToFile(LPCSTR url, LPCSTR path) {
     Close();
     if (path == nullptr || !Open(url, nullptr, nullptr, nullptr)) return FALSE;
+    if (!HasResourceBody()) {
+        Close();
+        return FALSE;
+    }
     const bool removable = IsRemovableTarget(path);
     CFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {

@@ -32,4 +32,10 @@ public:
     // read); a failed copy removes the file it wrote, unless the path is not
     // a regular file (a link, a device, a pipe).
     virtual BOOL DownloadToFile(LPCSTR url, LPCSTR path);
+
+protected:
+    // Whether the open response carries the resource itself. A client whose
+    // Open succeeds for any response (an error page included) answers from
+    // the status code, so that DownloadToFile never stores an error page.
+    virtual bool HasResourceBody() { return true; }
 };

@@ -83,6 +83,17 @@ BOOL WinInetHttpClient::DownloadToFile(LPCSTR url, LPCSTR path) {
     return HttpClient::DownloadToFile(url, path);
 }
 
+bool WinInetHttpClient::HasResourceBody() {
+    CCriticalSectionLock lock(&m_lock);
+    DWORD status = 0;
+    DWORD size = sizeof(status);
+    if (m_handles.request == nullptr ||
+        !HttpQueryInfoA(m_handles.request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr)) {
+        return false;
+    }
+    return status >= 200 && status < 300;
+}
+
 // Connects to the URL's own port: the port a URL names is the one its
 // server listens on, and 80 is what HttpUrl gives when it names none.
 bool WinInetHttpClient::Connect(const HttpUrl& url, Handles& handles) {

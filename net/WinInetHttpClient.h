@@ -44,6 +44,10 @@ public:
         SECURITY_FLAG_IGNORE_CERT_CN_INVALID | SECURITY_FLAG_IGNORE_REDIRECT_TO_HTTP |
         SECURITY_FLAG_IGNORE_REDIRECT_TO_HTTPS;
 
+protected:
+    // A 2xx status: the internet library's send succeeds for any response.
+    bool HasResourceBody() override;
+
 private:
     struct Handles {
         HINTERNET root = nullptr;

@@ -222,7 +222,10 @@ size_t InternetTransfer::OnHeader(char* data, size_t size, size_t count, void* c
         long code = 0;
         curl_easy_getinfo(self->m_easy, CURLINFO_RESPONSE_CODE, &code);
         const bool followed = self->m_followsRedirects && code >= 300 && code < 400 && self->m_sawLocation;
-        if (code >= 200 && !followed) self->m_headDone = self->m_headEnded = true;
+        if (code >= 200 && !followed) {
+            self->m_status = code;
+            self->m_headDone = self->m_headEnded = true;
+        }
     }
     return bytes;
 }

@@ -59,6 +59,8 @@ public:
     // (ERROR_INTERNET_TIMEOUT, ERROR_INTERNET_OPERATION_CANCELLED, ...); 0
     // while it has not failed.
     DWORD Error() const { return m_error; }
+    // The final response's status code once Start succeeded; 0 before.
+    long StatusCode() const { return m_status; }
 
 private:
     static size_t OnBody(char* data, size_t size, size_t count, void* context);
@@ -95,5 +97,6 @@ private:
     bool m_failed = false;
     CURLcode m_result = CURLE_OK;
     DWORD m_error = 0;
+    long m_status = 0;
     std::atomic<bool> m_aborted{false};
 };

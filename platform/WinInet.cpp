@@ -303,4 +303,34 @@ BOOL InternetReadFile(HINTERNET file, LPVOID buffer, DWORD bytesToRead, LPDWORD 
     return TRUE;
 }
 
+BOOL HttpQueryInfoA(HINTERNET requestHandle, DWORD infoLevel, LPVOID buffer, LPDWORD bufferLength, LPDWORD) {
+    auto request = Find<RequestHandle>(requestHandle, Kind::Request);
+    if (request == nullptr) return FALSE;
+    if (bufferLength == nullptr) return Fail(ERROR_INVALID_PARAMETER);
+    std::lock_guard<std::mutex> lock(request->busy);
+    const InternetTransfer* transfer = request->transfer.get();
+    const long status = transfer != nullptr ? transfer->StatusCode() : 0;
+    if ((infoLevel & ~HTTP_QUERY_FLAG_NUMBER) != HTTP_QUERY_STATUS_CODE || status == 0) {
+        return Fail(ERROR_HTTP_HEADER_NOT_FOUND);
+    }
+    if (infoLevel & HTTP_QUERY_FLAG_NUMBER) {
+        if (buffer == nullptr || *bufferLength < sizeof(DWORD)) {
+            *bufferLength = sizeof(DWORD);
+            return Fail(ERROR_INSUFFICIENT_BUFFER);
+        }
+        const DWORD number = static_cast<DWORD>(status);
+        std::memcpy(buffer, &number, sizeof(DWORD));
+        *bufferLength = sizeof(DWORD);
+        return TRUE;
+    }
+    const std::string text = std::to_string(status);
+    if (buffer == nullptr || *bufferLength < text.size() + 1) {
+        *bufferLength = static_cast<DWORD>(text.size() + 1);
+        return Fail(ERROR_INSUFFICIENT_BUFFER);
+    }
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    *bufferLength = static_cast<DWORD>(text.size());
+    return TRUE;
+}
+
 BOOL InternetCloseHandle(HINTERNET internet) { return InternetHandle::Close(internet) ? TRUE : FALSE; }

@@ -100,6 +100,17 @@ HINTERNET HttpOpenRequestA(HINTERNET connect, LPCSTR verb, LPCSTR objectName, LP
 // optional body (copied), and waits for the response head. TRUE when a
 // response arrived, whatever its status code.
 BOOL HttpSendRequestA(HINTERNET request, LPCSTR headers, DWORD headersLength, LPVOID optional, DWORD optionalLength);
+// What HttpQueryInfoA can tell: the final response's status code, as
+// decimal text, or with HTTP_QUERY_FLAG_NUMBER as a DWORD.
+constexpr DWORD HTTP_QUERY_STATUS_CODE = 19;
+constexpr DWORD HTTP_QUERY_FLAG_NUMBER = 0x20000000;
+constexpr DWORD ERROR_HTTP_HEADER_NOT_FOUND = 12150;
+// Copies the queried information of a sent request into the buffer and sets
+// *bufferLength to its size (text: without the terminating zero); FALSE
+// with ERROR_INSUFFICIENT_BUFFER and the size needed (text: with the zero)
+// when the buffer is too small, ERROR_HTTP_HEADER_NOT_FOUND before a
+// response arrived or for information it does not keep. `index` may be null.
+BOOL HttpQueryInfoA(HINTERNET request, DWORD infoLevel, LPVOID buffer, LPDWORD bufferLength, LPDWORD index);
 BOOL InternetSetOptionA(HINTERNET internet, DWORD option, LPVOID buffer, DWORD bufferLength);
 // Copies the option's value into the buffer and sets *bufferLength to its
 // size; FALSE (with *bufferLength set to the size needed) when the buffer is

@@ -25,6 +25,7 @@ std::string Length(std::size_t length) { return "Content-Length: " + std::to_str
 std::map<std::string, Reply> At(Reply reply) { return {{kFaultFilePath, std::move(reply)}}; }
 
 Outcome Body(const std::string& body) { return {Outcome::kBody, body}; }
+Outcome ErrorPage(const std::string& body) { return {Outcome::kBody, body, true}; }
 const Outcome kOpenFails{Outcome::kOpenFails, ""};
 const Outcome kFails{Outcome::kFails, ""};
 
@@ -47,9 +48,9 @@ std::vector<HttpFaultCase> MakeCases() {
         // Error answers: the socket client wants 200; the internet library
         // hands out whatever page came.
         {"NotFound", At({FaultyHttpServer::WithLength("HTTP/1.0 404 Not Found", "missing")}), kOpenFails,
-         Body("missing"), kFails},
+         ErrorPage("missing"), kFails},
         {"ServerError", At({FaultyHttpServer::WithLength("HTTP/1.0 500 Internal Server Error", "broken")}),
-         kOpenFails, Body("broken"), kFails},
+         kOpenFails, ErrorPage("broken"), kFails},
         {"PartialNotAskedFor", At({FaultyHttpServer::Head("HTTP/1.0 206 Partial Content",
                                                            "Content-Range: bytes 0-5999/6000\r\n" + Length(kBody.size())) +
                                    kBody}),

@@ -3,7 +3,8 @@
 // (the file asked for is at kFilePath) and what each consumer makes of it.
 //
 // A client either gets the body (Open answers 1, Read hands out `body` and
-// then 0), or fails to open (Open answers 0), or fails on the way (Open
+// then 0; an error status's page is read like any body, but DownloadToFile
+// fails for it and keeps no file), or fails to open (Open answers 0), or fails on the way (Open
 // answers 1 or 0, but never is the body read to a normal end: some Read
 // answers -1). The cache either stores `body` at the file's final name, or
 // gives the file up after its three attempts, leaving no file behind.
@@ -19,9 +20,12 @@
 struct HttpFaultOutcome {
     enum Kind { kBody, kOpenFails, kFails };
     Kind kind;
-    std::string body;  // for kBody
+    std::string body;        // for kBody
+    bool errorPage = false;  // kBody: the page of an error status
 
     bool Succeeds() const { return kind == kBody; }
+    // DownloadToFile stores the body only when it is the resource itself.
+    bool Downloads() const { return kind == kBody && !errorPage; }
 };
 
 struct HttpFaultCase {

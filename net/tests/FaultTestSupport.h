@@ -91,8 +91,8 @@ inline void RunFaultCase(HttpClient& client, const HttpFaultCase& faultCase, con
     BOOL downloaded = FALSE;
     ASSERT_TRUE(EndsInTime(client, [&] { downloaded = client.DownloadToFile(url.c_str(), target.c_str()); }))
         << "the download hung";
-    EXPECT_EQ(downloaded != FALSE, expected.Succeeds());
-    if (expected.Succeeds()) {
+    EXPECT_EQ(downloaded != FALSE, expected.Downloads());
+    if (expected.Downloads()) {
         EXPECT_TRUE(FileText(target) == expected.body);
     } else {
         EXPECT_TRUE(std::filesystem::is_empty(folder)) << "a failed download left a file";

@@ -250,3 +250,35 @@ TEST(WinInetTest, LargeBodyStreamsThroughWhole) {
 }
 
 }  // namespace
+
+// The status code of a sent request, as a number and as text; nothing before
+// the send, and the size needed when the buffer is too small.
+TEST(WinInetTest, StatusCodeIsQueriedAsNumberOrText) {
+    TestHttpServer server({{"HTTP/1.0 404 Not Found\r\nContent-Length: 4\r\n\r\ngone"}});
+    Session session(server.Port(), "GET");
+    DWORD number = 0;
+    DWORD size = sizeof(number);
+    EXPECT_FALSE(HttpQueryInfoA(session.request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &number, &size,
+                                nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_HTTP_HEADER_NOT_FOUND);
+    BOOL sent = FALSE;
+    ASSERT_TRUE(ReturnsWithin(session, 5s, [&] { sent = session.Send(); }));
+    ASSERT_TRUE(sent);
+
+    ASSERT_TRUE(HttpQueryInfoA(session.request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &number, &size,
+                               nullptr));
+    EXPECT_EQ(number, 404u);
+    EXPECT_EQ(size, sizeof(DWORD));
+
+    char text[3];
+    size = sizeof(text);
+    EXPECT_FALSE(HttpQueryInfoA(session.request, HTTP_QUERY_STATUS_CODE, text, &size, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
+    EXPECT_EQ(size, 4u);
+    char roomy[8];
+    size = sizeof(roomy);
+    ASSERT_TRUE(HttpQueryInfoA(session.request, HTTP_QUERY_STATUS_CODE, roomy, &size, nullptr));
+    EXPECT_STREQ(roomy, "404");
+    EXPECT_EQ(size, 3u);
+    EXPECT_FALSE(HttpQueryInfoA(session.connection, HTTP_QUERY_STATUS_CODE, roomy, &size, nullptr));
+}
