@@ -2,10 +2,11 @@
 # suite; both install missing Debian packages first and build what they need.
 BUILD       ?= build
 BUILD_ASAN  ?= build-asan
+BUILD_TSAN  ?= build-tsan
 JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build demo test build-sanitize test-sanitize bench fuzz clean
+.PHONY: all deps build demo test build-sanitize test-sanitize build-tsan test-tsan bench fuzz clean
 
 all: build
 
@@ -31,6 +32,16 @@ test-sanitize: build-sanitize
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS)
 
+build-tsan: deps
+	@cmake -S . -B $(BUILD_TSAN) -G Ninja -DTETRAD_TSAN=ON -DTETRAD_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_TSAN) -j $(JOBS)
+
+# The same suite under ThreadSanitizer; any report fails the test that
+# raised it.
+test-tsan: build-tsan
+	@TSAN_OPTIONS="halt_on_error=1:abort_on_error=1:exitcode=66:second_deadlock_stack=1" \
+	    ctest --test-dir $(BUILD_TSAN) --output-on-failure -j $(JOBS)
+
 bench: build
 	@scripts/bench.sh $(BUILD)
 
@@ -43,4 +54,4 @@ fuzz: deps
 	@scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) build-fuzz
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) build-fuzz

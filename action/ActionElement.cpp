@@ -1,12 +1,16 @@
 #include "action/ActionElement.h"
 
+#include <atomic>
+
 namespace {
 
 constexpr UINT kMapHashSize = 17;
 constexpr INT_PTR kMapBlockSize = 10;
 
-// Instance numbers are module-wide; the first element gets 1.
-ULONG g_lastElementId = 0;
+// Instance numbers are module-wide; the first element gets 1. Elements may be
+// made on several threads at once (a factory stays free for other threads
+// while one of its elements runs), so the counter is atomic.
+std::atomic<ULONG> g_lastElementId{0};
 
 CString LowerName(const char* name) {
     CString key(name);
@@ -16,7 +20,7 @@ CString LowerName(const char* name) {
 
 }  // namespace
 
-ActionElement::ActionElement() : m_id(++g_lastElementId), m_methods(kMapBlockSize), m_callbacks(kMapBlockSize) {
+ActionElement::ActionElement() : m_id(g_lastElementId.fetch_add(1) + 1), m_methods(kMapBlockSize), m_callbacks(kMapBlockSize) {
     m_methods.InitHashTable(kMapHashSize);
     m_callbacks.InitHashTable(kMapHashSize);
     RegisterMethod("AddCallbackAction", &ActionElement::AddCallbackAction);

@@ -1,7 +1,12 @@
 // Shared, reference-counted owning pointer. The count is readable because
 // the factory decides from it whether anybody else still holds an element.
+// Copies of one pointer may be made and released on different threads (an
+// element called by name from a worker while the window thread holds it), so
+// the count is atomic; one CZelPtr object itself is not meant to be changed
+// by two threads at once.
 #pragma once
 
+#include <atomic>
 #include <new>
 
 #include "platform/WinTypes.h"
@@ -13,14 +18,14 @@ public:
     // Wraps a raw pointer; the count starts at 1. owns = 0 never deletes it.
     explicit CZelPtr(T* object, int owns = 1) : m_object(object), m_owns(owns) {
         if (m_object == nullptr) return;
-        m_count = new (std::nothrow) LONG(1);
+        m_count = new (std::nothrow) Count(1);
         if (m_count == nullptr) {
             if (m_owns) delete m_object;
             m_object = nullptr;
         }
     }
     CZelPtr(const CZelPtr& other) : m_object(other.m_object), m_count(other.m_count), m_owns(other.m_owns) {
-        if (m_count) ++*m_count;
+        if (m_count) m_count->fetch_add(1, std::memory_order_relaxed);
     }
     CZelPtr& operator=(const CZelPtr& other) {
         if (m_count == other.m_count) return *this;
@@ -32,10 +37,12 @@ public:
 
     void Release() {
         T* object = m_object;
-        LONG* count = m_count;
+        Count* count = m_count;
         m_object = nullptr;
         m_count = nullptr;
-        if (count == nullptr || --*count != 0) return;
+        // acq_rel: every holder's last use of the object happens before the
+        // one that drops the count to 0 destroys it.
+        if (count == nullptr || count->fetch_sub(1, std::memory_order_acq_rel) != 1) return;
         delete count;
         if (m_owns) delete object;
     }
@@ -45,14 +52,14 @@ public:
     T& operator*() const { return *m_object; }
     explicit operator bool() const { return m_object != nullptr; }
     bool IsNull() const { return m_object == nullptr; }
-    LONG GetRefCount() const { return m_count ? *m_count : 0; }
+    LONG GetRefCount() const { return m_count ? m_count->load(std::memory_order_acquire) : 0; }
 
     friend bool operator==(const CZelPtr& a, const CZelPtr& b) { return a.m_object == b.m_object; }
 
 private:
     void Swap(CZelPtr& other) {
         T* object = m_object;
-        LONG* count = m_count;
+        Count* count = m_count;
         int owns = m_owns;
         m_object = other.m_object;
         m_count = other.m_count;
@@ -62,7 +69,11 @@ private:
         other.m_owns = owns;
     }
 
+    // The shared 32-bit use count; same size and alignment as a plain LONG.
+    using Count = std::atomic<LONG>;
+    static_assert(sizeof(Count) == sizeof(LONG) && Count::is_always_lock_free);
+
     T* m_object = nullptr;
-    LONG* m_count = nullptr;
+    Count* m_count = nullptr;
     int m_owns = 1;
 };

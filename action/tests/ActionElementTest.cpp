@@ -2,7 +2,10 @@
 // table, instance numbers and the creator function.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "action/ActionElementImpl.h"
 
@@ -105,6 +108,22 @@ TEST(ActionElementIdentity, ConsecutiveElementsHaveConsecutiveIds) {
     EXPECT_GE(first.GetId(), 1u);
     EXPECT_EQ(second.GetId(), first.GetId() + 1);
     EXPECT_EQ(third.GetId(), first.GetId() + 2);
+}
+
+// Elements made on two threads at once still get distinct numbers.
+TEST(ActionElementIdentity, ElementsMadeOnTwoThreadsGetDistinctIds) {
+    constexpr int kPerThread = 2000;
+    std::vector<ULONG> ids[2];
+    auto make = [](std::vector<ULONG>* out) {
+        for (int i = 0; i < kPerThread; ++i) out->push_back(ActionElement().GetId());
+    };
+    std::thread other(make, &ids[1]);
+    make(&ids[0]);
+    other.join();
+    std::vector<ULONG> all = ids[0];
+    all.insert(all.end(), ids[1].begin(), ids[1].end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
 }
 
 TEST(ActionElementIdentity, FreshElementState) {

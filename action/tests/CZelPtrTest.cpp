@@ -1,6 +1,7 @@
 // The shared owning pointer: the readable use count and when the object dies.
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "action/CZelPtr.h"
@@ -69,6 +70,56 @@ TEST(CZelPtr, NullPointerHasNoCount) {
     EXPECT_EQ(empty.GetRefCount(), 0);
     CZelPtr<Tracked> copy(empty);
     EXPECT_EQ(copy.GetRefCount(), 0);
+}
+
+// Copies of one pointer made and dropped on several threads at once: the
+// count ends where it started and the object dies exactly once, after the
+// last holder is gone.
+TEST(CZelPtr, CopiesOnSeveralThreadsKeepTheCountExact) {
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 20000;
+    int deaths = 0;
+    {
+        CZelPtr<Tracked> shared(new Tracked(&deaths));
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([shared] {
+                for (int round = 0; round < kRounds; ++round) {
+                    CZelPtr<Tracked> copy(shared);
+                    CZelPtr<Tracked> other;
+                    other = copy;
+                }
+            });
+        for (std::thread& thread : threads) thread.join();
+        EXPECT_EQ(shared.GetRefCount(), 1);
+        EXPECT_EQ(deaths, 0);
+    }
+    EXPECT_EQ(deaths, 1);
+}
+
+// The last of several holders on different threads destroys the object; the
+// destructor sees what the other holders wrote before letting go.
+TEST(CZelPtr, LastReleaseOnAnotherThreadSeesEveryWrite) {
+    struct Counter {
+        explicit Counter(int* seen) : seen(seen) {}
+        virtual ~Counter() { *seen = total; }
+        int* seen;
+        int total = 0;
+    };
+    constexpr int kThreads = 4;
+    int seen = -1;
+    std::vector<std::thread> threads;
+    {
+        CZelPtr<Counter> first(new Counter(&seen));
+        std::vector<CZelPtr<Counter>> holders(kThreads, first);
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([holder = std::move(holders[t]), t]() mutable {
+                if (t == 0) holder->total = 7;  // one writer; the destroyer reads it
+                holder.Release();
+            });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(seen, 7);
 }
 
 }  // namespace

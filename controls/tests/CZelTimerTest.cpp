@@ -140,6 +140,30 @@ TEST(WMTimerTest, RestartingLeavesOneWindowTimer) {
     EXPECT_EQ(CZelWMTimer::GetRunningCount(), before);
 }
 
+// A module releases the identifier map while another thread starts and
+// stops timers of its own: every started timer stays entered until stopped,
+// and the map is never freed under a thread that uses it.
+TEST(WMTimerTest, ReleasingTheMapOnAnotherThreadNeverLosesARunningTimer) {
+    constexpr int kRounds = 300;
+    const INT_PTR before = CZelWMTimer::GetRunningCount();
+    std::atomic<bool> done{false};
+    std::thread releaser([&] {
+        while (!done.load()) CZelWMTimer::ReleaseTimerMap();
+    });
+    CountingCallback callback;
+    RecordingTimer<CZelWMTimer> timer(&callback);
+    int entered = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        if (!timer.Start(100000)) break;
+        if (CZelWMTimer::GetRunningCount() == before + 1) ++entered;
+        timer.Stop();
+    }
+    done = true;
+    releaser.join();
+    EXPECT_EQ(entered, kRounds);
+    EXPECT_EQ(CZelWMTimer::GetRunningCount(), before);
+}
+
 TEST(WMTimerTest, ATickWhoseIdentifierIsNotInTheMapDoesNothing) {
     CountingCallback callback;
     RecordingTimer<CZelWMTimer> timer(&callback);
