@@ -5,6 +5,7 @@
 // host, port and path it was split into: the socket client's head holds the
 // request line and its own header lines and no more, and libcurl reads the
 // stand-in's URL back with the same host and port and no user name.
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <strings.h>
 
@@ -46,6 +47,14 @@ void CheckSocketRequest(const HttpUrl& url) {
     if (HasBareLineBreak(post) || CountLines(post) != 7) std::abort();
 }
 
+// libcurl writes an IPv4 address in its dotted form ("127.1" is
+// "127.0.0.1"), as the socket client's resolver reads it too.
+bool SameHost(const char* named, const std::string& asked) {
+    if (strcasecmp(named, asked.c_str()) == 0) return true;
+    const in_addr_t address = inet_addr(asked.c_str());
+    return address != INADDR_NONE && address == inet_addr(named);
+}
+
 // What the stand-in does with the parts: InternetConnectA keeps the host and
 // port, HttpOpenRequestA makes the path start with '/'.
 void CheckInternetUrl(const HttpUrl& url) {
@@ -59,9 +68,7 @@ void CheckInternetUrl(const HttpUrl& url) {
         char* host = nullptr;
         char* port = nullptr;
         char* user = nullptr;
-        if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK ||
-            strcasecmp(host, url.host.c_str()) != 0)
-            std::abort();
+        if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK || !SameHost(host, url.host)) std::abort();
         if (curl_url_get(parsed, CURLUPART_PORT, &port, 0) != CURLUE_OK || std::atoi(port) != url.port)
             std::abort();
         if (curl_url_get(parsed, CURLUPART_USER, &user, 0) == CURLUE_OK) std::abort();
