@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes as the whole response, head and body, to the socket
 // HTTP client through a socket pair: a thread writes the input into one end
-// and closes it, the client reads from the other end as from a server. The
-// first input byte picks the request (a plain GET, a GET that may resume, a
-// POST). Checks: a response the client takes gives a usable length and range
-// start, Read never answers more than asked nor more than the announced
-// length, ends with 0 only when the body came whole, and hands out exactly
-// the bytes that follow the head.
+// and ends the stream, the client reads from the other end as from a
+// server. The first input byte picks the request (a plain GET, a GET that
+// may resume, a POST). Checks: a response the client takes gives the length
+// and range start of its head, Read never answers more than asked nor more
+// than the announced length, ends with 0 only when the body came whole, and
+// hands out exactly the bytes that follow the head.
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,16 +23,17 @@ namespace {
 
 constexpr char kUrl[] = "http://files.example.org/avatar/item.png";
 
-// Writes everything it can, then closes its end; a peer that has gone away
-// ends the writing.
-void WriteAndClose(int fd, const uint8_t* data, size_t size) {
+// Writes everything it can, then ends its side of the stream; a peer that
+// has gone away ends the writing. The end stays open until the client is
+// done: closing it with the request unread would reset the connection.
+void WriteAndShutDown(int fd, const uint8_t* data, size_t size) {
     size_t written = 0;
     while (written < size) {
         ssize_t n = send(fd, data + written, size - written, MSG_NOSIGNAL);
         if (n <= 0) break;
         written += static_cast<size_t>(n);
     }
-    close(fd);
+    shutdown(fd, SHUT_WR);
 }
 
 // The head as the client reads it; `used` gets where the body starts.
@@ -76,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return 0;
-    std::thread server(WriteAndClose, ends[1], response, length);
+    std::thread server(WriteAndShutDown, ends[1], response, length);
 
     SocketHttpClient client;
     client.SetTimeouts(5000, 5000, 5000);
@@ -100,5 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     client.Close();
     server.join();
+    close(ends[1]);
     return 0;
 }
