@@ -8,7 +8,8 @@
 # Each target starts from its seed corpus (fuzz/corpus/<name>) and a work
 # corpus that keeps what earlier runs found (BUILD/corpus/<name>). A crash,
 # leak, time-out or undefined behaviour stops that target; its input is
-# kept in BUILD/fuzz-long/<name>/ and named in the table. The exit status is
+# kept in BUILD/fuzz-long/<name>/ and named in the table (the inputs of an
+# earlier run are moved to a dated folder beside it). The exit status is
 # non-zero when any target found something.
 set -uo pipefail
 BUILD=${1:-build-fuzz}
@@ -39,6 +40,8 @@ run_target() {
     local program=$1 name
     name=$(basename "$program")
     local seeds="$ROOT/fuzz/corpus/$name" work="$BUILD/corpus/$name" found="$LOGS/$name"
+    # What an earlier run found is set aside, not lost.
+    if [ -n "$(ls -A "$found" 2>/dev/null)" ]; then mv "$found" "$found.$(date +%Y%m%d-%H%M%S)"; fi
     mkdir -p "$seeds" "$work" "$found"
     local started=$SECONDS
     "$program" -max_total_time="$SECONDS_PER_TARGET" -timeout=60 -print_final_stats=1 \
@@ -66,24 +69,25 @@ last_field() {
 }
 
 failed=0
-{
-    printf '%-22s %12s %8s %8s %8s  %s\n' target runs seconds cov ft crashes
-    for program in "${programs[@]}"; do
-        name=$(basename "$program")
-        log="$LOGS/$name.log"
-        read -r status elapsed <"$LOGS/$name.result" 2>/dev/null || { status=1; elapsed=0; }
-        runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{print $2}')
-        cov=$(last_field "$log" cov)
-        ft=$(last_field "$log" ft)
-        findings=$(find "$LOGS/$name" -type f | wc -l)
-        verdict=none
-        if [ "$status" -ne 0 ] || [ "$findings" -gt 0 ]; then
-            verdict="$findings: $(find "$LOGS/$name" -type f -printf '%f ' | sed 's/ $//')"
-            [ "$findings" -gt 0 ] || verdict="exit $status (see $log)"
-            failed=1
-        fi
-        printf '%-22s %12s %8s %8s %8s  %s\n' "$name" "${runs:-?}" "$elapsed" "${cov:-?}" "${ft:-?}" "$verdict"
-    done
-} | tee "$SUMMARY"
+table=$(printf '%-22s %12s %8s %8s %8s  %s' target runs seconds cov ft crashes)
+for program in "${programs[@]}"; do
+    name=$(basename "$program")
+    log="$LOGS/$name.log"
+    read -r status elapsed <"$LOGS/$name.result" 2>/dev/null || { status=1; elapsed=0; }
+    runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{print $2}')
+    cov=$(last_field "$log" cov)
+    ft=$(last_field "$log" ft)
+    findings=$(find "$LOGS/$name" -type f | wc -l)
+    verdict=none
+    if [ "$findings" -gt 0 ]; then
+        verdict="$findings: $(find "$LOGS/$name" -type f -printf '%f ' | sed 's/ $//')"
+        failed=1
+    elif [ "$status" -ne 0 ]; then
+        verdict="exit $status (see $log)"
+        failed=1
+    fi
+    table+=$'\n'$(printf '%-22s %12s %8s %8s %8s  %s' "$name" "${runs:-?}" "$elapsed" "${cov:-?}" "${ft:-?}" "$verdict")
+done
+echo "$table" | tee "$SUMMARY"
 echo "fuzz-long: summary written to $SUMMARY"
 exit $failed
