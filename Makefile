@@ -6,7 +6,7 @@ BUILD_TSAN  ?= build-tsan
 JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build demo test build-sanitize test-sanitize build-tsan test-tsan bench fuzz clean
+.PHONY: all deps build demo test build-sanitize test-sanitize build-tsan test-tsan bench fuzz-build fuzz fuzz-long clean
 
 all: build
 
@@ -47,11 +47,20 @@ bench: build
 
 # libFuzzer targets (clang). FUZZ_SECONDS per target; 0 only replays the corpus.
 FUZZ_SECONDS ?= 0
-fuzz: deps
+fuzz-build: deps
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTETRAD_FUZZ=ON \
 	    -DTETRAD_BUILD_TESTS=OFF -DTETRAD_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
+
+fuzz: fuzz-build
 	@scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
+# Long fuzzing, not in CI: every target FUZZ_LONG_SECONDS seconds, FUZZ_JOBS
+# at a time; the summary goes to build-fuzz/fuzz-long-summary.txt.
+FUZZ_LONG_SECONDS ?= 600
+FUZZ_JOBS ?= $(shell nproc)
+fuzz-long: fuzz-build
+	@scripts/fuzz-long.sh build-fuzz $(FUZZ_LONG_SECONDS) $(FUZZ_JOBS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) build-fuzz

@@ -25,7 +25,26 @@ int ReadPort(const char* text) {
     return any && value >= 1 && value <= kMaxPort ? value : 0;
 }
 
+bool IsHostCharacter(char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || IsDigit(ch) || ch == '.' || ch == '-' || ch == '_';
+}
+
+// Bytes above 0x7F stay: paths in the system code page are sent as they are.
+bool IsPathCharacter(char ch) {
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte > 0x20 && byte != 0x7F;
+}
+
 }  // namespace
+
+bool HttpUrl::IsUsable() const {
+    if (host.empty() || port == 0) return false;
+    for (char ch : host)
+        if (!IsHostCharacter(ch)) return false;
+    for (char ch : path)
+        if (!IsPathCharacter(ch)) return false;
+    return true;
+}
 
 HttpUrl HttpUrl::Split(const char* url) {
     HttpUrl parts;

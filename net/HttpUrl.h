@@ -19,6 +19,10 @@ struct HttpUrl {
     // A null URL gives an empty host.
     static HttpUrl Split(const char* url);
 
-    // Host present and port usable: the URL can be requested.
-    bool IsUsable() const { return !host.empty() && port != 0; }
+    // The URL can be requested: the host is present and holds only the
+    // letters, digits, '.', '-' and '_' of host names (so that no client
+    // reads a user name, query or fragment into it and connects elsewhere),
+    // the port is usable, and the path holds no control character or space,
+    // which would end the request line or start a header line of its own.
+    bool IsUsable() const;
 };

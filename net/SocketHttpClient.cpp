@@ -109,7 +109,29 @@ BOOL SocketHttpClient::Open(LPCSTR url, const BYTE* body, int* bodyLength, int* 
         Close();
         return FALSE;
     }
+    return Exchange(request, bodyLength, rangeStart);
+}
 
+BOOL SocketHttpClient::OpenConnected(SOCKET connected, LPCSTR url, const BYTE* body, int* bodyLength,
+                                     int* rangeStart) {
+    Close();
+    if (connected == INVALID_SOCKET) return FALSE;
+    HttpUrl parts = HttpUrl::Split(url);
+    if (!parts.IsUsable()) {
+        closesocket(connected);
+        return FALSE;
+    }
+    std::string request = BuildRequest(parts, body, bodyLength, rangeStart);
+    SetSocketTimeout(connected, SO_SNDTIMEO, m_sendTimeout);
+    SetSocketTimeout(connected, SO_RCVTIMEO, m_receiveTimeout);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_socket = connected;
+    }
+    return Exchange(request, bodyLength, rangeStart);
+}
+
+BOOL SocketHttpClient::Exchange(const std::string& request, int* bodyLength, int* rangeStart) {
     SOCKET socket = Acquire();
     if (socket == INVALID_SOCKET) return FALSE;  // closed by another thread
     if (bodyLength != nullptr) *bodyLength = -1;

@@ -54,6 +54,11 @@ public:
 
     BOOL IsOpen() override;
     BOOL Open(LPCSTR url, const BYTE* body, int* bodyLength, int* rangeStart) override;
+    // Open over `connected`, a stream socket already connected to the URL's
+    // server: sends the request and reads the response head as Open does
+    // once it has connected. The client owns the socket from the call on,
+    // and closes it on failure too.
+    BOOL OpenConnected(SOCKET connected, LPCSTR url, const BYTE* body, int* bodyLength, int* rangeStart);
     void Close() override;
     int Read(void* buffer, int size) override;
 
@@ -78,6 +83,9 @@ private:
     // Creates, binds and publishes the socket and connects it, unless Close
     // ran since `generation`.
     bool Connect(const HttpUrl& url, unsigned generation);
+    // Sends the request on the connected socket and reads the response
+    // head; the end of Open and OpenConnected.
+    BOOL Exchange(const std::string& request, int* bodyLength, int* rangeStart);
     bool SendAll(SOCKET socket, const std::string& data);
     bool ReadHead(SOCKET socket, HttpResponseHead& head);
     // Receives into the buffer, within the body's announced length.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/InternetHandle.h"
+#include "platform/InternetRequestUrl.h"
 #include "platform/InternetTransfer.h"
 
 namespace {
@@ -129,7 +130,7 @@ void ApplySecurity(CURL* easy, DWORD flags) {
 
 void ApplyRequest(CURL* easy, const RequestHandle& request, const RootHandle& root,
                   const ConnectionHandle& connection) {
-    std::string url = "http://" + connection.host + ":" + std::to_string(connection.port) + request.path;
+    std::string url = InternetRequestUrl(connection.host, connection.port, request.path);
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

@@ -52,6 +52,24 @@ TEST(HttpUrlTest, UsableOnlyWithHostAndPort) {
     EXPECT_FALSE(HttpUrl::Split(nullptr).IsUsable());
 }
 
+// A host that another reader would split differently (a user name, a query
+// or a fragment in it) or a path that would break the request line is
+// refused, so neither client sends a request the URL did not mean.
+TEST(HttpUrlTest, UnsafeHostsAndPathsAreUnusable) {
+    const char* const refused[] = {
+        "http://user@evil.example.org/x", "http://host?q=1",   "http://host#frag/x",
+        "http://ho st/x",                 "http://host%41/x",  "http://host/a\r\nX-Injected: 1",
+        "http://host/a\nb",               "http://host/a b",   "http://host/a\tb",
+        "http://host/\x7F",
+    };
+    for (const char* url : refused) EXPECT_FALSE(HttpUrl::Split(url).IsUsable()) << url;
+    const char* const taken[] = {
+        "http://my_host-1.Example.org:8080/p?q=1&r=%20#top",
+        "http://10.0.0.1/avatar/\xC7\xD1\xB1\xDB.png",  // a path in the system code page
+    };
+    for (const char* url : taken) EXPECT_TRUE(HttpUrl::Split(url).IsUsable()) << url;
+}
+
 TEST(HttpUrlTest, KeepsAtMostTheHostLimit) {
     std::string longHost(HttpUrl::kMaxHost + 10, 'h');
     HttpUrl parts = HttpUrl::Split(("http://" + longHost + ":81/p").c_str());
