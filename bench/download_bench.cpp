@@ -226,6 +226,9 @@ bool CurlFetch(const std::vector<std::string>& urls, std::size_t size) {
         curl_easy_setopt(fixture.easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
         curl_easy_setopt(fixture.easy, CURLOPT_WRITEFUNCTION, &WriteToFile);
         curl_easy_setopt(fixture.easy, CURLOPT_WRITEDATA, file);
+        // The receive buffer the command-line tool uses (100 KB), so the
+        // reference is curl at its usual speed, not at the library's 16 KB.
+        curl_easy_setopt(fixture.easy, CURLOPT_BUFFERSIZE, 102400L);
         const CURLcode result = curl_easy_perform(fixture.easy);
         if (std::fclose(file) != 0 || result != CURLE_OK || !HasSize(path, size)) return false;
     }
