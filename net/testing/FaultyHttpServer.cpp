@@ -1,4 +1,5 @@
 #include "FaultyHttpServer.h"
+#include "LoopbackListener.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -35,17 +36,7 @@ bool SendAll(int connection, const char* data, std::size_t size) {
 }  // namespace
 
 FaultyHttpServer::FaultyHttpServer(std::map<std::string, Reply> routes) : m_routes(std::move(routes)) {
-    m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        listen(m_listener, 64) != 0 || getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        if (m_listener >= 0) close(m_listener);
-        throw std::runtime_error("faulty server: cannot listen on 127.0.0.1");
-    }
-    m_port = ntohs(address.sin_port);
+    m_listener = ListenOnLoopback(64, &m_port, "faulty server");
     m_acceptor = std::thread([this] { Accept(); });
 }
 

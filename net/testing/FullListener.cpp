@@ -1,4 +1,5 @@
 #include "FullListener.h"
+#include "LoopbackListener.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -16,17 +17,12 @@ constexpr int kFillers = 2;  // more than a backlog of 0 lets in
 }  // namespace
 
 FullListener::FullListener() {
-    m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    m_listener = ListenOnLoopback(0, &m_port, "full listener");
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        listen(m_listener, 0) != 0 || getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        if (m_listener >= 0) close(m_listener);
-        throw std::runtime_error("full listener: cannot listen on 127.0.0.1");
-    }
-    m_port = ntohs(address.sin_port);
+    address.sin_port = htons(static_cast<uint16_t>(m_port));
+    const socklen_t length = sizeof(address);
     // Connections nobody accepts fill the queue.
     for (int i = 0; i < kFillers; ++i) {
         const int filler = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);

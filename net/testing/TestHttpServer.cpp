@@ -1,4 +1,5 @@
 #include "TestHttpServer.h"
+#include "LoopbackListener.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -18,22 +19,6 @@ constexpr auto kCountWait = std::chrono::seconds(10);
 constexpr int kPollMs = 20;
 constexpr std::size_t kMaxRequest = 1 << 20;
 constexpr char kHeadEnd[] = "\r\n\r\n";
-
-int ListenOnLoopback(int* port) {
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) throw std::runtime_error("test server: socket failed");
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(fd, 64) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        close(fd);
-        throw std::runtime_error("test server: cannot listen on 127.0.0.1");
-    }
-    *port = ntohs(address.sin_port);
-    return fd;
-}
 
 bool Readable(int fd) {
     pollfd entry{fd, POLLIN, 0};
@@ -82,7 +67,7 @@ TestHttpServer::TestHttpServer(std::vector<Exchange> script, bool repeatLast, Ga
       m_repeatLast(repeatLast),
       m_deadline(std::chrono::steady_clock::now() + kLifetime),
       m_gateOpen(gate == Gate::kOpen) {
-    m_listener = ListenOnLoopback(&m_port);
+    m_listener = ListenOnLoopback(64, &m_port, "test server");
     m_thread = std::thread([this] { Serve(); });
 }
 
@@ -144,7 +129,7 @@ std::string TestHttpServer::NotFound() { return "HTTP/1.0 404 Not Found\r\n\r\n"
 
 int TestHttpServer::UnusedPort() {
     int port = 0;
-    close(ListenOnLoopback(&port));
+    close(ListenOnLoopback(64, &port, "test server"));
     return port;
 }
 
