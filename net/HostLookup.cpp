@@ -1,5 +1,6 @@
 #include "net/HostLookup.h"
 
+#include <atomic>
 #include <chrono>
 #include <system_error>
 #include <thread>
@@ -20,18 +21,23 @@ struct RunningHelpers {
     int count = 0;
 };
 
+// Set when the first helper starts.
+std::atomic<RunningHelpers*> g_helpers{nullptr};
+
 RunningHelpers& Helpers() {
-    static RunningHelpers* helpers = new RunningHelpers;
+    static RunningHelpers* helpers = g_helpers = new RunningHelpers;
     return *helpers;
 }
 
 // Destroyed when the binary unloads: gives the running helpers, whose code
-// goes with it, a bounded time to end first.
+// goes with it, a bounded time to end first. A binary that never looked a
+// name up has nothing to wait for, and makes nothing at its end.
 struct HelperWait {
     ~HelperWait() {
-        RunningHelpers& helpers = Helpers();
-        std::unique_lock<std::mutex> lock(helpers.mutex);
-        helpers.ended.wait_for(lock, kUnloadWait, [&] { return helpers.count == 0; });
+        RunningHelpers* helpers = g_helpers.load();
+        if (helpers == nullptr) return;
+        std::unique_lock<std::mutex> lock(helpers->mutex);
+        helpers->ended.wait_for(lock, kUnloadWait, [&] { return helpers->count == 0; });
     }
 } g_helperWait;
 
