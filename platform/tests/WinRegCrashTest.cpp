@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -196,10 +197,15 @@ TEST_F(WinRegCrashTest, WriterKilledAtRandomPointsLeavesEveryValueOldOrNew) {
     }
 
     // Kills land anywhere in the first two writes of a writer, however fast
-    // writes are here.
+    // writes are here. A forked writer can be far slower than this process
+    // (a sanitizer copies its shadow memory page by page after the fork):
+    // while kills keep landing before any write (four in a row), the range doubles, up to a
+    // limit that keeps the test short.
     const auto writeTime =
         std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - setup) / (kSlots + kKeys);
-    std::uniform_int_distribution<long> delay(0, 2 * writeTime.count());
+    constexpr long kDelayLimit = 200000;  // us
+    long delayBound = std::min(2 * writeTime.count(), kDelayLimit);
+    int idleKills = 0;  // kills in a row that found no new write
 
     const Clock::time_point start = Clock::now();
     std::vector<unsigned> generations;
@@ -220,7 +226,10 @@ TEST_F(WinRegCrashTest, WriterKilledAtRandomPointsLeavesEveryValueOldOrNew) {
         char byte = 0;
         const bool started = WaitReadable(ready[0], 10000) && read(ready[0], &byte, 1) == 1;
         close(ready[0]);
-        if (started) std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        if (started) {
+            std::uniform_int_distribution<long> delay(0, delayBound);
+            std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        }
         kill(writer, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(writer, &status, 0), writer);
@@ -231,6 +240,11 @@ TEST_F(WinRegCrashTest, WriterKilledAtRandomPointsLeavesEveryValueOldOrNew) {
         ASSERT_EQ(SlotGenerations(ReadFile(m_file), generations), "");
         const long long now = WritesDone(generations);
         ASSERT_GE(now, done) << "the slots are not one generation and the one before, or went back";
+        idleKills = now == done ? idleKills + 1 : 0;
+        if (idleKills >= 4) {
+            delayBound = std::min(2 * delayBound + 1, kDelayLimit);
+            idleKills = 0;
+        }
         done = now;
         if (generations.front() != generations.back()) ++splitGenerations;
     }
