@@ -258,6 +258,22 @@ BOOL HttpSendRequestA(HINTERNET requestHandle, LPCSTR headers, DWORD headersLeng
     return TRUE;
 }
 
+namespace {
+
+// Hands a DWORD answer out through the caller's buffer; FALSE with the size
+// needed when the buffer is missing or too small.
+BOOL CopyDword(DWORD value, LPVOID buffer, LPDWORD bufferLength) {
+    if (buffer == nullptr || *bufferLength < sizeof(DWORD)) {
+        *bufferLength = sizeof(DWORD);
+        return Fail(ERROR_INSUFFICIENT_BUFFER);
+    }
+    std::memcpy(buffer, &value, sizeof(DWORD));
+    *bufferLength = sizeof(DWORD);
+    return TRUE;
+}
+
+}  // namespace
+
 BOOL InternetSetOptionA(HINTERNET internet, DWORD option, LPVOID buffer, DWORD bufferLength) {
     auto handle = InternetHandle::FindAny(internet);
     if (handle == nullptr) return FALSE;
@@ -277,14 +293,7 @@ BOOL InternetQueryOptionA(HINTERNET internet, DWORD option, LPVOID buffer, LPDWO
     std::atomic<DWORD>* value = DwordOption(*handle, option);
     if (value == nullptr) return FALSE;
     if (bufferLength == nullptr) return Fail(ERROR_INVALID_PARAMETER);
-    if (buffer == nullptr || *bufferLength < sizeof(DWORD)) {
-        *bufferLength = sizeof(DWORD);
-        return Fail(ERROR_INSUFFICIENT_BUFFER);
-    }
-    const DWORD current = value->load();
-    std::memcpy(buffer, &current, sizeof(DWORD));
-    *bufferLength = sizeof(DWORD);
-    return TRUE;
+    return CopyDword(value->load(), buffer, bufferLength);
 }
 
 BOOL InternetReadFile(HINTERNET file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead) {
@@ -314,16 +323,7 @@ BOOL HttpQueryInfoA(HINTERNET requestHandle, DWORD infoLevel, LPVOID buffer, LPD
     if ((infoLevel & ~HTTP_QUERY_FLAG_NUMBER) != HTTP_QUERY_STATUS_CODE || status == 0) {
         return Fail(ERROR_HTTP_HEADER_NOT_FOUND);
     }
-    if (infoLevel & HTTP_QUERY_FLAG_NUMBER) {
-        if (buffer == nullptr || *bufferLength < sizeof(DWORD)) {
-            *bufferLength = sizeof(DWORD);
-            return Fail(ERROR_INSUFFICIENT_BUFFER);
-        }
-        const DWORD number = static_cast<DWORD>(status);
-        std::memcpy(buffer, &number, sizeof(DWORD));
-        *bufferLength = sizeof(DWORD);
-        return TRUE;
-    }
+    if (infoLevel & HTTP_QUERY_FLAG_NUMBER) return CopyDword(static_cast<DWORD>(status), buffer, bufferLength);
     const std::string text = std::to_string(status);
     if (buffer == nullptr || *bufferLength < text.size() + 1) {
         *bufferLength = static_cast<DWORD>(text.size() + 1);
