@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/GuardedDocument.h"
 #include "xmlui/XmlIDGenerator.h"
 #include "xmlui/XmlMenuSystem.h"
 #include "xmlui/XmlScript.h"
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The menus by the names of the file's top-level elements.
     TiXmlDocument document;
-    document.Parse(std::string(text, size).c_str());
+    if (!ParseGuarded(document, text, size)) return 0;
     const TiXmlElement* root = document.RootElement();
     for (const TiXmlElement* e = root ? root->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
         const char* name = e->Attribute("name");

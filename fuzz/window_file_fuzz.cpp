@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/GuardedDocument.h"
 #include "platform/WinUser.h"
 #include "xmlui/XmlConfigSystem.h"
 #include "xmlui/XmlIDGenerator.h"
@@ -38,7 +39,7 @@ void Pump() {
 std::vector<std::string> TopLevelNames(const char* text, size_t size) {
     std::vector<std::string> names;
     TiXmlDocument document;
-    document.Parse(std::string(text, size).c_str());
+    if (!ParseGuarded(document, text, size)) return {};
     const TiXmlElement* root = document.RootElement();
     for (const TiXmlElement* e = root ? root->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
         const char* name = e->Attribute("name");
