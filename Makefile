@@ -3,10 +3,12 @@
 BUILD       ?= build
 BUILD_ASAN  ?= build-asan
 BUILD_TSAN  ?= build-tsan
+BUILD_WINDOWS ?= build-windows
 JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build demo test build-sanitize test-sanitize build-tsan test-tsan bench fuzz-build fuzz fuzz-long clean
+.PHONY: all deps build demo test build-sanitize test-sanitize build-tsan test-tsan bench fuzz-build fuzz fuzz-long \
+        deps-windows build-windows test-windows clean
 
 all: build
 
@@ -42,6 +44,20 @@ test-tsan: build-tsan
 	@TSAN_OPTIONS="halt_on_error=1:abort_on_error=1:exitcode=66:second_deadlock_stack=1" \
 	    ctest --test-dir $(BUILD_TSAN) --output-on-failure -j $(JOBS)
 
+# The 32-bit Windows build: cross-compiled with MinGW-w64, its tests run under
+# wine (one prefix inside the build tree, made once) on a virtual X display.
+deps-windows:
+	@scripts/install-windows-deps.sh
+
+build-windows: deps-windows
+	@cmake -S . -B $(BUILD_WINDOWS) -G Ninja \
+	    --toolchain cmake/toolchain-i686-w64-mingw32.cmake $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_WINDOWS) -j $(JOBS)
+
+test-windows: build-windows
+	@scripts/wine-prefix.sh $(BUILD_WINDOWS)/wineprefix
+	@xvfb-run -a scripts/wine-ctest.sh $(BUILD_WINDOWS) -j $(JOBS)
+
 bench: build
 	@scripts/bench.sh $(BUILD)
 
@@ -63,4 +79,4 @@ fuzz-long: fuzz-build
 	@scripts/fuzz-long.sh build-fuzz $(FUZZ_LONG_SECONDS) $(FUZZ_JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) build-fuzz
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_WINDOWS) build-fuzz
